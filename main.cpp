@@ -1,0 +1,41 @@
+// nezok: finds the first respondent of a television survey who watched at
+// least 600 minutes in every recorded week and named "NG" as favourite at
+// least once. Exits with 0 on a verdict, 1 if the file cannot be read.
+
+#include <iostream>
+#include <string>
+
+#include "nezo_tobbsor.h"
+
+int main()
+{
+    std::string fname;
+    try {
+        std::cout << "Kivalo szint: keresunk egy olyan valaszolot "
+                     "aki minden heten legalabb 600 percet tevezett,es "
+                     "legalabb egyszer az NG csatornat jelolte meg kedvenckent.\n";
+        std::cout << "Adja meg az input fajl nevet:" << std::flush;
+        std::cin >> fname;
+
+        valaszoloEnor t(fname);
+        bool l = false;
+        valaszolo elem;
+        // The search steps past a match too, so the respondent after it is
+        // read and echoed before the verdict.
+        t.first();
+        while (!l && !t.end()) {
+            elem = t.current();
+            l = elem.mind600 && elem.voltNG;
+            t.next();
+        }
+        if (l) {
+            std::cout << "A felteteleknek megfelelo nezo:\n" << elem.id << std::endl;
+        } else {
+            std::cout << "Nem volt megfelelo nezo.\n";
+        }
+    } catch (nezoEnor::FileError err) {
+        std::cout << fname << " fajllal problema van!\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,121 @@
+#include "nezo_tobbsor.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+// id, mind600, voltNG
+using Respondent = std::tuple<std::string, bool, bool>;
+
+std::vector<Respondent> readRespondents(const std::string& path)
+{
+    std::vector<Respondent> respondents;
+    valaszoloEnor t(path);
+    for (t.first(); !t.end(); t.next()) {
+        const valaszolo v = t.current();
+        respondents.emplace_back(v.id, v.mind600, v.voltNG);
+    }
+    return respondents;
+}
+
+struct FoldCase {
+    const char* name;
+    std::string bytes;
+    std::vector<Respondent> respondents;
+};
+
+void PrintTo(const FoldCase& c, std::ostream* os) { *os << c.name; }
+
+class FoldTest : public testing::TestWithParam<FoldCase> {};
+
+TEST_P(FoldTest, GivesTheseRespondents)
+{
+    const SurveyFile file(GetParam().bytes);
+    CoutCapture out;
+    EXPECT_EQ(readRespondents(file.path()), GetParam().respondents);
+}
+
+const char kExample[] =
+    "A1 d1 K1 300 NG 200 K1\n"
+    "A1 d2 K2 500 K1\n"
+    "B2 d1 NG 650 NG\n"
+    "B2 d2 K1 600 K2 10 K2\n"
+    "C3 d1 K1 700 NG\n";
+
+const FoldCase kFolds[] = {
+    {"Example", kExample, {{"A1", false, false}, {"B2", true, true}, {"C3", true, true}}},
+    {"SixHundredKeepsFiveNinetyNineClears", "A d K 600 NG\nB d K 599 NG\n",
+     {{"A", true, true}, {"B", false, true}}},
+    {"OneShortWeekInEitherOrder", "A d K 700 F\nA d K 500 F\nB d K 500 F\nB d K 700 F\n",
+     {{"A", false, false}, {"B", false, false}}},
+    {"NGInAnyWeek", "A d K 700 F\nA d K 700 NG\nA d K 700 F\n", {{"A", true, true}}},
+    {"NGExactlyAndCaseSensitive", "A d K 700 ng\nB d K 700 NGx\nC d K 700 xNG\n",
+     {{"A", true, false}, {"B", true, false}, {"C", true, false}}},
+    {"NGAsChannelOfAPair", "A d NG 700 F\n", {{"A", true, false}}},
+    {"NGAsChannelOfTheLastPair", "A d NG 700\n", {{"A", true, true}}},
+    {"NGBeforeANonNumber", "A d K 700 NG x\n", {{"A", true, true}}},
+    {"SeparatedRunsAreTwoRespondents", "A d K 700 NG\nB d K 700 F\nA d K 100 F\n",
+     {{"A", true, true}, {"B", true, false}, {"A", false, false}}},
+    {"EmptyLineEndsRunAndData", "A d K 700 F\n\nA d K 100 F\nB d K 700 NG\n",
+     {{"A", true, false}}},
+    {"WhiteSpaceLineJoinsTheRun", "A d K 700 NG\n \nB d K 700 NG\n",
+     {{"A", false, true}, {"B", true, true}}},
+    {"WhiteSpaceFirstLineIsAnEmptyIdentifier", " \nA d K 700 NG\n",
+     {{"", false, false}, {"A", true, true}}},
+    {"IdentifierOnlyIsAWeekOfNothing", "A d K 700 NG\nA\n", {{"A", false, true}}},
+    {"NegativeWeekClears", "A d K -700 NG\n", {{"A", false, true}}},
+    {"IdenticalPrefixIsAnotherIdentifier", "A d K 700 NG\nAB d K 700 NG\n",
+     {{"A", true, true}, {"AB", true, true}}},
+    {"EmptyFile", "", {}},
+    {"EmptyFirstLine", "\nA d K 700 NG\n", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, FoldTest, testing::ValuesIn(kFolds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A respondent is echoed after the first line of the next one, which had to
+// be read to see the run end.
+TEST(ValaszoloEnor, EchoesEachRespondentAfterTheLineThatEndsItsRun)
+{
+    const SurveyFile file("A d K 700 NG\nA d K 600 F\nB d K 100 F\n");
+    CoutCapture out;
+    valaszoloEnor t(file.path());
+    t.first();
+    EXPECT_EQ(out.str(),
+              "*Teszt nezo= A 700 NG 1\n\n"
+              "*Teszt nezo= A 600 F 1\n\n"
+              "*Teszt nezo= B 100 F 1\n\n"
+              "Oszesitett adat: *Teszt valaszolo= A 1 1\n\n");
+    const std::string afterA = out.str();
+    t.next();
+    EXPECT_FALSE(t.end());
+    EXPECT_EQ(out.str(), afterA + "Oszesitett adat: *Teszt valaszolo= B 0 0\n\n");
+    t.next();
+    EXPECT_TRUE(t.end());
+    EXPECT_EQ(out.str(), afterA + "Oszesitett adat: *Teszt valaszolo= B 0 0\n\n");
+}
+
+TEST(ValaszoloEnor, MissingFilePassesMissingInputFileOut)
+{
+    CoutCapture out;
+    const std::string path = testing::TempDir() + "nezok_no_such_file.txt";
+    EXPECT_EQ(fileErrorOf([&] { valaszoloEnor t(path); }), nezoEnor::MissingInputFile);
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(ValaszoloEnor, ReadErrorPassesInputReadErrorOut)
+{
+    CoutCapture out;
+    valaszoloEnor t(".");
+    EXPECT_EQ(fileErrorOf([&] { t.first(); }), nezoEnor::InputReadError);
+    EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace
