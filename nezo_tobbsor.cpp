@@ -10,11 +10,11 @@ void valaszoloEnor::next()
     _cur.id = y.current().id;
     _cur.mind600 = true;
     _cur.voltNG = false;
-    while (!y.end() && y.current().id == _cur.id) {
+    for (; !y.end(); y.next()) {
         const nezo e = y.current();
+        if (e.id != _cur.id) break;
         if (e.sumido < 600) _cur.mind600 = false;
         if (e.kedvenc == "NG") _cur.voltNG = true;
-        y.next();
     }
 
     std::cout << "Oszesitett adat: " << _cur << '\n' << std::flush;
