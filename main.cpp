@@ -9,6 +9,7 @@
 
 int main()
 {
+    std::ios::sync_with_stdio(false);
     std::string fname;
     try {
         std::cout << "Kivalo szint: keresunk egy olyan valaszolot "

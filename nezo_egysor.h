@@ -6,10 +6,18 @@
 // echoes every record it loads to standard output as a test line.
 
 #include <cassert>
+#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <ostream>
+#include <streambuf>
 #include <string>
+
+struct nezo;
+
+// Appends x's test line to out: "*Teszt nezo= <id> <sumido> <kedvenc>
+// <mind60 as 1 or 0>" and a line end.
+inline void appendTestLine(std::string& out, const nezo& x);
 
 // One respondent's one week: the record of one line.
 struct nezo {
@@ -18,14 +26,40 @@ struct nezo {
     std::int64_t sumido = 0;  // the sum of the line's minutes values
     std::string kedvenc;      // the week's favourite channel
 
-    // Writes "*Teszt nezo= <id> <sumido> <kedvenc> <mind60 as 1 or 0>" and a
-    // line end; the caller flushes.
+    // Writes x's test line, as appendTestLine gives it; the caller flushes.
     friend std::ostream& operator<<(std::ostream& out, const nezo& x)
     {
-        return out << "*Teszt nezo= " << x.id << ' ' << x.sumido << ' '
-                   << x.kedvenc << ' ' << (x.mind60 ? '1' : '0') << '\n';
+        std::string line;
+        appendTestLine(line, x);
+        return out << line;
     }
 };
+
+inline void appendTestLine(std::string& out, const nezo& x)
+{
+    char sum[24];  // room for any 64-bit value
+    const char* sumEnd = std::to_chars(sum, sum + sizeof sum, x.sumido).ptr;
+    out += "*Teszt nezo= ";
+    out += x.id;
+    out += ' ';
+    out.append(sum, static_cast<std::size_t>(sumEnd - sum));
+    out += ' ';
+    out += x.kedvenc;
+    out += x.mind60 ? " 1\n" : " 0\n";
+}
+
+// Reads the next line from in, its line feed included, and interprets it
+// into x as formatted extraction from a string stream over the line would:
+// x.id takes the first word (and keeps its value if the line has none), the
+// second word is the date, then pairs of a channel and a 32-bit minutes value
+// are summed into x.sumido and x.mind60 until a minutes value cannot be read;
+// x.kedvenc is the channel word read last (empty if none).
+// Returns false, leaving x as it was, if no byte is left or the line is
+// exactly empty. Except on Windows, whose text mode has already done so, a
+// CR right before the line feed is not part of the line.
+// Memory use grows with the longest word, not with the line.
+// Throws what in throws when a read fails.
+bool readLine(std::streambuf& in, nezo& x);
 
 // Walks the lines of one survey file. The data ends at the end of the file
 // or at the first exactly empty line; a CR right before a line feed is not
@@ -68,6 +102,7 @@ private:
     std::ifstream _f;
     nezo _cur;
     bool _end = true;
+    std::string _echo;  // the test line last written
 };
 
 #endif

@@ -17,5 +17,8 @@ void valaszoloEnor::next()
         if (e.kedvenc == "NG") _cur.voltNG = true;
     }
 
-    std::cout << "Oszesitett adat: " << _cur << '\n' << std::flush;
+    _echo = "Oszesitett adat: ";
+    appendTestLine(_echo, _cur);
+    _echo += '\n';
+    std::cout.write(_echo.data(), static_cast<std::streamsize>(_echo.size())).flush();
 }

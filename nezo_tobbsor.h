@@ -12,21 +12,34 @@
 
 #include "nezo_egysor.h"
 
+struct valaszolo;
+
+// Appends x's test line to out: "*Teszt valaszolo= <id> <mind600> <voltNG>",
+// each flag as 1 or 0, and a line end.
+inline void appendTestLine(std::string& out, const valaszolo& x);
+
 // One respondent: a run of consecutive lines with the same identifier.
 struct valaszolo {
     std::string id;
     bool mind600 = false;  // every week of the run has sumido of at least 600
     bool voltNG = false;   // some week of the run has the favourite "NG"
 
-    // Writes "*Teszt valaszolo= <id> <mind600> <voltNG>", each flag as 1 or
-    // 0, and a line end; the caller flushes.
+    // Writes x's test line, as appendTestLine gives it; the caller flushes.
     friend std::ostream& operator<<(std::ostream& out, const valaszolo& x)
     {
-        return out << "*Teszt valaszolo= " << x.id << ' '
-                   << (x.mind600 ? '1' : '0') << ' '
-                   << (x.voltNG ? '1' : '0') << '\n';
+        std::string line;
+        appendTestLine(line, x);
+        return out << line;
     }
 };
+
+inline void appendTestLine(std::string& out, const valaszolo& x)
+{
+    out += "*Teszt valaszolo= ";
+    out += x.id;
+    out += x.mind600 ? " 1" : " 0";
+    out += x.voltNG ? " 1\n" : " 0\n";
+}
 
 // Walks the respondents of one survey file through a nezoEnor over it.
 class valaszoloEnor {
@@ -67,6 +80,7 @@ private:
     nezoEnor y;
     valaszolo _cur;
     bool _end = true;
+    std::string _echo;  // the test line last written
 };
 
 #endif

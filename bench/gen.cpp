@@ -1,0 +1,147 @@
+// Writes a well-formed survey file of N lines to standard output, the same
+// bytes for the same N on every run: respondents of 1 to 8 weeks, 0 to 12
+// pairs a week. Only the last respondent qualifies, so a search reads the
+// whole file.
+//
+// Usage: nezok_gen <lines>
+//        nezok_gen --long-line <bytes>   one line of about <bytes> bytes
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// splitmix64: small, fast and the same on every platform.
+class Random {
+public:
+    std::uint64_t next()
+    {
+        std::uint64_t z = (_state += 0x9e3779b97f4a7c15u);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+
+private:
+    std::uint64_t _state = 20261222;
+};
+
+const char* const kChannels[] = {"RTL",     "TV2",    "M1",        "M2",
+                                 "Duna",    "ATV",    "Viasat3",   "Cool",
+                                 "Film+",   "HBO",    "Discovery", "Spektrum",
+                                 "Comedy",  "Minimax", "NG",       "Eurosport"};
+const int kChannelCount = sizeof kChannels / sizeof *kChannels;
+
+struct Week {
+    std::vector<std::pair<int, int>> pairs;  // channel index, minutes
+    int favourite = 0;
+    int sum() const
+    {
+        int s = 0;
+        for (const auto& p : pairs) s += p.second;
+        return s;
+    }
+};
+
+const int kNG = 14;
+
+Week randomWeek(Random& r)
+{
+    Week w;
+    const int n = r.below(13);
+    for (int i = 0; i < n; ++i) w.pairs.emplace_back(r.below(kChannelCount), 5 + r.below(400));
+    w.favourite = r.below(kChannelCount);
+    return w;
+}
+
+// At least 600 minutes in the week.
+Week heavyWeek(Random& r)
+{
+    Week w = randomWeek(r);
+    while (w.sum() < 600) w.pairs.emplace_back(r.below(kChannelCount), 60 + r.below(400));
+    return w;
+}
+
+void write(const std::string& id, int week, const Week& w, std::string& out)
+{
+    out += id;
+    out += " 2026-";
+    out += std::to_string(10 + week / 4);
+    out += '-';
+    out += std::to_string(10 + week % 4 * 7);
+    for (const auto& p : w.pairs) {
+        out += ' ';
+        out += kChannels[p.first];
+        out += ' ';
+        out += std::to_string(p.second);
+    }
+    out += ' ';
+    out += kChannels[w.favourite];
+    out += '\n';
+}
+
+}  // namespace
+
+// One respondent, one week, with as many pairs as fill the given size.
+int writeLongLine(long bytes)
+{
+    Random r;
+    std::string out = "V1000001 2026-10-10";
+    while (static_cast<long>(out.size()) < bytes - 4) {
+        out += ' ';
+        out += kChannels[r.below(kChannelCount)];
+        out += ' ';
+        out += std::to_string(60 + r.below(400));
+    }
+    out += " NG\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--long-line" && std::atol(argv[2]) > 0)
+        return writeLongLine(std::atol(argv[2]));
+    if (argc != 2 || std::atol(argv[1]) < 1) {
+        std::cerr << "usage: nezok_gen <lines> | nezok_gen --long-line <bytes>\n";
+        return 2;
+    }
+    const long lines = std::atol(argv[1]);
+    Random r;
+    std::string out;
+    long written = 0;
+    for (long n = 1; written < lines; ++n) {
+        const std::string id = "V" + std::to_string(1000000 + n);
+        const long left = lines - written;
+        int weeks = 1 + r.below(8);
+        const bool last = left <= weeks;
+        if (last) weeks = static_cast<int>(left);
+
+        std::vector<Week> run;
+        for (int i = 0; i < weeks; ++i) run.push_back(last ? heavyWeek(r) : randomWeek(r));
+        if (last) {
+            run[static_cast<std::size_t>(r.below(weeks))].favourite = kNG;
+        } else {
+            // Spoil a respondent that would qualify by chance.
+            bool heavy = true, ng = false;
+            for (const Week& w : run) {
+                heavy = heavy && w.sum() >= 600;
+                ng = ng || w.favourite == kNG;
+            }
+            if (heavy && ng) run[0].pairs.assign(1, {0, 10});
+        }
+        for (int i = 0; i < weeks; ++i) write(id, i, run[static_cast<std::size_t>(i)], out);
+        written += weeks;
+        if (out.size() > (1 << 20)) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
