@@ -1,8 +1,10 @@
 #include "nezo_egysor.h"
 
+#include <algorithm>
 #include <ios>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -13,15 +15,15 @@ bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-constexpr int kLineEnd = std::char_traits<char>::eof();
+}  // namespace
 
-// Reads the words and numbers of one line of a stream buffer exactly as
+// Reads the words and numbers of the reader's current line exactly as
 // `is >> word` and `is >> number` would from a string stream over the line:
 // once a read fails, so does every later one, and a failed read leaves its
-// target unchanged.
-class LineReader {
+// target unchanged. The line's line feed stays unread.
+class LineReader::Words {
 public:
-    explicit LineReader(std::streambuf& in) : _in(in) {}
+    explicit Words(LineReader& in) : _in(in) {}
 
     // Skips white space, then takes the run of bytes up to the next white
     // space. Fails if the line has no byte left.
@@ -29,16 +31,46 @@ public:
     {
         if (!skipSpace()) return false;
         w.clear();
-        for (int c = peek(); c != kLineEnd && !isSpace(char(c)); c = advance())
-            w += char(c);
+        do {
+            const char* begin = _in._p;
+            skipWordInBlock();
+            w.append(begin, static_cast<std::size_t>(_in._p - begin));
+        } while (_in._p == _in._end && _in.refill());
         return true;
     }
+
+    // As word(), into lastChannel(). No byte is copied unless the word
+    // meets the end of the block.
+    bool channel()
+    {
+        if (!skipSpace()) return false;
+        const char* begin = _in._p;
+        skipWordInBlock();
+        _channel = std::string_view(begin, static_cast<std::size_t>(_in._p - begin));
+        _channelInBlock = true;
+        if (_in._p != _in._end) return true;
+        // The word goes on in the next block; it is put together in _spill.
+        _in._spill.assign(_channel);
+        while (_in.refill()) {
+            begin = _in._p;
+            skipWordInBlock();
+            _in._spill.append(begin, static_cast<std::size_t>(_in._p - begin));
+            if (_in._p != _in._end) break;
+        }
+        _channel = _in._spill;
+        _channelInBlock = false;
+        return true;
+    }
+
+    // The word that channel() read last; empty if none.
+    std::string_view lastChannel() const { return _channel; }
 
     // As word(), without keeping the word.
     bool skipWord()
     {
         if (!skipSpace()) return false;
-        for (int c = peek(); c != kLineEnd && !isSpace(char(c));) c = advance();
+        do skipWordInBlock();
+        while (_in._p == _in._end && refill());
         return true;
     }
 
@@ -48,51 +80,60 @@ public:
     bool number(std::int32_t& n)
     {
         if (!skipSpace()) return false;
-        int c = peek();
-        const bool negative = c == '-';
-        if (c == '-' || c == '+') c = advance();
-        if (c == kLineEnd || !isDigit(char(c))) return fail();
+        const bool negative = *_in._p == '-';
+        if (*_in._p == '-' || *_in._p == '+') ++_in._p;
         // Magnitudes above the limit all stand for "out of range".
         const std::uint64_t limit = std::uint64_t{1} << 31;
         std::uint64_t magnitude = 0;
-        for (; c != kLineEnd && isDigit(char(c)); c = advance()) {
-            if (magnitude <= limit)
-                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
-        }
-        if (magnitude > (negative ? limit : limit - 1)) return fail();
+        bool digits = false;
+        do {
+            for (; _in._p != _in._end && isDigit(*_in._p); ++_in._p) {
+                digits = true;
+                if (magnitude <= limit)
+                    magnitude = magnitude * 10 + static_cast<unsigned>(*_in._p - '0');
+            }
+        } while (_in._p == _in._end && refill());
+        if (!digits || magnitude > (negative ? limit : limit - 1)) return fail();
         n = negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))
                      : static_cast<std::int32_t>(magnitude);
         return true;
     }
 
-    // Consumes what is left of the line and its line feed.
-    void finish()
+    // Skips what is left of the line, up to its line feed.
+    void skipRest()
     {
-        for (int c = peek(); c != kLineEnd;) c = advance();
-        if (_in.sgetc() == '\n') _in.sbumpc();
+        do _in._p = std::find(_in._p, _in._end, '\n');
+        while (_in._p == _in._end && refill());
     }
 
 private:
-    // The next byte of the line, not consumed, or kLineEnd at its end.
-    int peek()
+    void skipWordInBlock()
     {
-        const int c = _in.sgetc();
-        return c == '\n' ? kLineEnd : c;
+        while (_in._p != _in._end && !isSpace(*_in._p)) ++_in._p;
     }
 
-    // Consumes one byte and returns the next, as peek() does.
-    int advance()
+    // Reads the next block, first moving the last channel word out of the
+    // block that is about to be overwritten.
+    bool refill()
     {
-        const int c = _in.snextc();
-        return c == '\n' ? kLineEnd : c;
+        if (_channelInBlock) {
+            _in._spill.assign(_channel);
+            _channel = _in._spill;
+            _channelInBlock = false;
+        }
+        return _in.refill();
     }
 
+    // Skips white space up to the next byte of the line. Fails at the line's
+    // end; the line feed stays unread.
     bool skipSpace()
     {
         if (_failed) return false;
-        int c = peek();
-        while (c != kLineEnd && isSpace(char(c))) c = advance();
-        return c != kLineEnd || fail();
+        do {
+            while (_in._p != _in._end && *_in._p != '\n' && isSpace(*_in._p)) ++_in._p;
+            if (_in._p != _in._end) return *_in._p != '\n' || fail();
+        } while (refill());
+        return fail();
     }
 
     bool fail()
@@ -101,44 +142,49 @@ private:
         return false;
     }
 
-    std::streambuf& _in;
+    LineReader& _in;
+    std::string_view _channel;     // the channel word read last
+    bool _channelInBlock = false;  // _channel views the block, not _spill
     bool _failed = false;
 };
 
-// Consumes an exactly empty line, if one comes next.
-bool emptyLine(std::streambuf& in)
+bool LineReader::refill()
 {
-    int c = in.sgetc();
-#ifndef _WIN32
-    // A CR before the line feed, as Windows' text mode would have removed it.
-    // A lone CR is white space, so consuming it changes nothing else.
-    if (c == '\r') c = in.snextc();
-#endif
-    if (c != '\n') return false;
-    in.sbumpc();
-    return true;
+    const std::streamsize n = _in.sgetn(_block.data(), static_cast<std::streamsize>(_block.size()));
+    _p = _block.data();
+    _end = _p + n;
+    return n > 0;
 }
 
-}  // namespace
-
-bool readLine(std::streambuf& in, nezo& x)
+bool LineReader::read(nezo& x)
 {
-    if (in.sgetc() == std::char_traits<char>::eof() || emptyLine(in)) return false;
+    if (_p == _end && !refill()) return false;
+#ifndef _WIN32
+    // A CR before the line feed is dropped, as Windows' text mode would have
+    // done. Anywhere else a CR is white space, so stepping over it changes
+    // nothing.
+    if (*_p == '\r' && ++_p == _end) refill();
+#endif
+    if (_p != _end && *_p == '\n') {  // an exactly empty line
+        ++_p;
+        return false;
+    }
 
-    LineReader is(in);
+    Words is(*this);
     is.word(x.id);  // a line of white space only keeps the last id
     is.skipWord();  // the date
     x.mind60 = true;
     x.sumido = 0;
     // Pairs of channel and minutes until a minutes value cannot be read; the
     // channel word read last is the favourite.
-    x.kedvenc.clear();
     std::int32_t ido;
-    while (is.word(x.kedvenc) && is.number(ido)) {
+    while (is.channel() && is.number(ido)) {
         x.sumido += ido;
         if (ido < 60) x.mind60 = false;
     }
-    is.finish();
+    x.kedvenc = is.lastChannel();
+    is.skipRest();
+    if (_p != _end) ++_p;  // the line feed
     return true;
 }
 
@@ -150,7 +196,7 @@ nezoEnor::nezoEnor(const std::string& str) : _f(str)
 void nezoEnor::next()
 {
     try {
-        _end = !readLine(*_f.rdbuf(), _cur);
+        _end = !_lines.read(_cur);
     } catch (const std::ios_base::failure&) {
         throw InputReadError;
     }

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 struct nezo;
 
@@ -48,18 +49,38 @@ inline void appendTestLine(std::string& out, const nezo& x)
     out += x.mind60 ? " 1\n" : " 0\n";
 }
 
-// Reads the next line from in, its line feed included, and interprets it
-// into x as formatted extraction from a string stream over the line would:
-// x.id takes the first word (and keeps its value if the line has none), the
-// second word is the date, then pairs of a channel and a 32-bit minutes value
-// are summed into x.sumido and x.mind60 until a minutes value cannot be read;
-// x.kedvenc is the channel word read last (empty if none).
-// Returns false, leaving x as it was, if no byte is left or the line is
-// exactly empty. Except on Windows, whose text mode has already done so, a
-// CR right before the line feed is not part of the line.
-// Memory use grows with the longest word, not with the line.
-// Throws what in throws when a read fails.
-bool readLine(std::streambuf& in, nezo& x);
+// Reads a stream buffer forward in large blocks and interprets it one line
+// at a time. Memory use grows with the longest word, not with the line.
+class LineReader {
+public:
+    explicit LineReader(std::streambuf& in) : _in(in), _block(1 << 16) {}
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // Reads the next line, its line feed included, and interprets it into x
+    // as formatted extraction from a string stream over the line would: x.id
+    // takes the first word (and keeps its value if the line has none), the
+    // second word is the date, then pairs of a channel and a 32-bit minutes
+    // value are summed into x.sumido and x.mind60 until a minutes value
+    // cannot be read; x.kedvenc is the channel word read last (empty if
+    // none). Returns false, leaving x as it was, if no byte is left or the
+    // line is exactly empty. Except on Windows, whose text mode has already
+    // done so, a CR right before the line feed is not part of the line.
+    // Throws what the stream buffer throws when a read fails.
+    bool read(nezo& x);
+
+private:
+    class Words;
+
+    // Reads the next block; false at the end of the input.
+    bool refill();
+
+    std::streambuf& _in;
+    std::vector<char> _block;
+    const char* _p = nullptr;    // the next byte not yet interpreted
+    const char* _end = nullptr;  // the end of what the block holds
+    std::string _spill;          // a word that the block cannot hold
+};
 
 // Walks the lines of one survey file. The data ends at the end of the file
 // or at the first exactly empty line; a CR right before a line feed is not
@@ -102,6 +123,7 @@ private:
     std::ifstream _f;
     nezo _cur;
     bool _end = true;
+    LineReader _lines{*_f.rdbuf()};
     std::string _echo;  // the test line last written
 };
 

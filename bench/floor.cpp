@@ -1,7 +1,8 @@
 // The floor under nezok's run time: reads the file named on standard input
 // and makes exactly the writes that nezok's output contract demands, one per
 // line and one per change of the first word, without interpreting anything
-// else. Each write carries the line's first word in a test-line frame.
+// else. Each write is about as long as nezok's: the line's first and last
+// words in a test-line frame.
 
 #include <unistd.h>
 
@@ -38,7 +39,7 @@ int main()
             out = "Oszesitett adat: *Teszt valaszolo= " + last + " 0 0\n\n";
             writeAll(out);
         }
-        out = "*Teszt nezo= " + id + " 0 x 0\n\n";
+        out = "*Teszt nezo= " + id + " 0000 " + line.substr(line.rfind(' ') + 1) + " 0\n\n";
         writeAll(out);
         last = id;
         started = true;

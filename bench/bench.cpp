@@ -1,0 +1,156 @@
+// Whole-process benchmark: runs nezok, the floor program and the awk
+// version side by side on the same generated survey files, over several
+// rounds, with standard output to a file, and prints median wall times,
+// their ratios and peak memory. It measures; it asserts nothing but that the
+// awk version's output equals nezok's.
+//
+// Usage: nezok_bench <measure> <nezok> <floor> <gen> <awk script> <work dir> [rounds]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Run {
+    double seconds = 0;
+    long peakKiB = 0;  // maximum resident set size
+};
+
+[[noreturn]] void die(const std::string& what)
+{
+    std::cerr << "nezok_bench: " << what << '\n';
+    std::exit(1);
+}
+
+// Runs argv through the measuring program with standard input from the file
+// `in` and standard output to the file `out`; fails unless it exits with 0.
+Run run(const std::string& measure, const std::vector<std::string>& argv,
+        const std::string& in, const std::string& out)
+{
+    std::string command = "'" + measure + "' '" + in + "' '" + out + "'";
+    for (const std::string& a : argv) command += " '" + a + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) die("cannot start " + command);
+    Run r;
+    const int got = std::fscanf(pipe, "%lf %ld", &r.seconds, &r.peakKiB);
+    if (pclose(pipe) != 0 || got != 2) die("failed: " + command);
+    return r;
+}
+
+void shell(const std::string& command)
+{
+    if (std::system(command.c_str()) != 0) die("failed: " + command);
+}
+
+bool sameBytes(const std::string& a, const std::string& b)
+{
+    return std::system(("cmp -s '" + a + "' '" + b + "'").c_str()) == 0;
+}
+
+long fileSize(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    return static_cast<long>(f.tellg());
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+long medianKiB(const std::vector<Run>& runs)
+{
+    std::vector<double> v;
+    for (const Run& r : runs) v.push_back(static_cast<double>(r.peakKiB));
+    return static_cast<long>(median(v));
+}
+
+double medianSeconds(const std::vector<Run>& runs)
+{
+    std::vector<double> v;
+    for (const Run& r : runs) v.push_back(r.seconds);
+    return median(v);
+}
+
+struct Program {
+    const char* name;
+    std::vector<std::string> argv;
+    std::vector<Run> runs;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 7 && argc != 8)
+        die("usage: nezok_bench <measure> <nezok> <floor> <gen> <awk script> <work dir> [rounds]");
+    const std::string measure = argv[1], nezok = argv[2], floorProgram = argv[3], gen = argv[4],
+                      awk = argv[5], dir = argv[6];
+    const int rounds = argc == 8 ? std::max(1, std::atoi(argv[7])) : 5;
+    shell("mkdir -p '" + dir + "'");
+
+    // Survey files: 1M and 4M lines, and one line of 64 MiB.
+    const std::string small = dir + "/survey_1m.txt", large = dir + "/survey_4m.txt",
+                      longLine = dir + "/survey_long_line.txt";
+    const long longBytes = 64L << 20;
+    shell("'" + gen + "' 1000000 > '" + small + "'");
+    shell("'" + gen + "' 4000000 > '" + large + "'");
+    shell("'" + gen + "' --long-line " + std::to_string(longBytes) + " > '" + longLine + "'");
+    auto nameFile = [&](const std::string& survey) {
+        const std::string path = survey + ".name";
+        std::ofstream(path) << survey << '\n';
+        return path;
+    };
+    const std::string out = dir + "/out.txt";
+
+    std::vector<Program> programs = {
+        {"nezok", {nezok}, {}},
+        {"floor", {floorProgram}, {}},
+        {"awk", {"awk", "-f", awk}, {}},
+    };
+    const std::string smallName = nameFile(small);
+    std::cout << "1M lines (" << fileSize(small) / 1000000.0 << " MB), " << rounds
+              << " rounds, output to a file in " << dir << "\n";
+    for (int round = 0; round < rounds; ++round) {
+        for (Program& p : programs) {
+            p.runs.push_back(run(measure, p.argv, smallName, out));
+            if (round == 0 && &p == &programs[0]) shell("cp '" + out + "' '" + out + ".nezok'");
+            if (round == 0 && &p == &programs[2] && !sameBytes(out, out + ".nezok"))
+                die("the awk version's output differs from nezok's");
+        }
+    }
+    std::cout << std::fixed << std::setprecision(3);
+    for (const Program& p : programs)
+        std::cout << "  " << std::left << std::setw(6) << p.name << std::right << " median "
+                  << medianSeconds(p.runs) << " s   peak " << medianKiB(p.runs) << " KiB\n";
+    const double n = medianSeconds(programs[0].runs), f = medianSeconds(programs[1].runs),
+                 a = medianSeconds(programs[2].runs);
+    std::cout << std::setprecision(2) << "  nezok/floor " << n / f << " (target at most 1.10)\n"
+              << "  awk/nezok   " << a / n << " (target at least 2.5)\n"
+              << "  awk output equals nezok's\n";
+
+    const long peak1 = medianKiB(programs[0].runs);
+    std::vector<Run> largeRuns, longRuns;
+    const std::string largeName = nameFile(large), longName = nameFile(longLine);
+    for (int round = 0; round < 3; ++round) {
+        largeRuns.push_back(run(measure, {nezok}, largeName, out));
+        longRuns.push_back(run(measure, {nezok}, longName, out));
+    }
+    const long peak4 = medianKiB(largeRuns), peakLong = medianKiB(longRuns);
+    std::cout << "nezok peak memory: 1M lines " << peak1 << " KiB, 4M lines " << peak4
+              << " KiB: 4M/1M " << static_cast<double>(peak4) / static_cast<double>(peak1)
+              << " (target within 10%)\n"
+              << "  one 64 MiB line " << peakLong << " KiB: "
+              << static_cast<double>(peakLong) / static_cast<double>(longBytes / 1024)
+              << " of the line's size (target at most 2)\n";
+    return 0;
+}
