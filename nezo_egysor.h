@@ -7,6 +7,7 @@
 
 #include <cassert>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <ostream>
@@ -53,7 +54,12 @@ inline void appendTestLine(std::string& out, const nezo& x)
 // at a time. Memory use grows with the longest word, not with the line.
 class LineReader {
 public:
-    explicit LineReader(std::streambuf& in) : _in(in), _block(1 << 16) {}
+    // REQUIRES: blockSize is at least 1.
+    explicit LineReader(std::streambuf& in, std::size_t blockSize = 1 << 16)
+        : _in(in), _block(blockSize)
+    {
+        assert(blockSize > 0);
+    }
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "reference_line.h"
 #include "test_support.h"
 
 namespace {
@@ -15,14 +18,13 @@ namespace {
 // id, sumido, kedvenc, mind60
 using Week = std::tuple<std::string, std::int64_t, std::string, bool>;
 
+Week weekOf(const nezo& e) { return {e.id, e.sumido, e.kedvenc, e.mind60}; }
+
 std::vector<Week> readWeeks(const std::string& path)
 {
     std::vector<Week> weeks;
     nezoEnor t(path);
-    for (t.first(); !t.end(); t.next()) {
-        const nezo e = t.current();
-        weeks.emplace_back(e.id, e.sumido, e.kedvenc, e.mind60);
-    }
+    for (t.first(); !t.end(); t.next()) weeks.push_back(weekOf(t.current()));
     return weeks;
 }
 
@@ -85,6 +87,67 @@ const LinesCase kLines[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lines, LinesTest, testing::ValuesIn(kLines),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The same bytes through LineReader alone, in blocks so small that every
+// word, number and line end of the table meets a block boundary.
+class BlocksTest : public testing::TestWithParam<std::tuple<LinesCase, std::size_t>> {};
+
+TEST_P(BlocksTest, GiveTheSameRecords)
+{
+    const auto& [c, blockSize] = GetParam();
+#ifdef _WIN32
+    if (c.bytes.find("\r\n") != std::string::npos)
+        GTEST_SKIP() << "on Windows CR LF is left to text mode, which a string buffer lacks";
+#endif
+    std::vector<Week> weeks;
+    for (const nezo& e : lineReaderRecords(c.bytes, blockSize)) weeks.push_back(weekOf(e));
+    EXPECT_EQ(weeks, c.weeks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BlocksTest,
+    testing::Combine(testing::ValuesIn(kLines), testing::Values<std::size_t>(1, 2, 3, 7)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_Block" +
+               std::to_string(std::get<1>(info.param));
+    });
+
+// A random survey made of pieces that meet every rule of the format: each
+// kind of white space, signs, numbers at and beyond the 32-bit limits,
+// digits followed by letters, NUL and bytes above 127, CR before and apart
+// from line feeds, empty lines.
+std::string randomSurvey(std::mt19937& rng)
+{
+    static const char* const kPieces[] = {
+        "A", "NG", "ng", "x", "\xC3\xA9", "\xFF", "K", "0", "59", "60", "600", "-5", "+7", "007",
+        "2147483647", "2147483648", "-2147483648", "-2147483649", "99999999999999999999",
+        "45x", "-", "+", "--1", "1-", "0x10", "1.5", " ", " ", " ", "  ", "\t", "\v", "\f", "\r",
+        "\n", "\n", "\r\n", "\r\r\n", "\n\n",
+    };
+    const std::size_t pieceCount = sizeof kPieces / sizeof *kPieces;
+    std::string bytes;
+    const unsigned length = rng() % 40;
+    for (unsigned i = 0; i < length; ++i) {
+        if (rng() % 16 == 0) {
+            bytes += '\0';
+        } else {
+            bytes += kPieces[rng() % pieceCount];
+        }
+    }
+    return bytes;
+}
+
+TEST(LineReader, EqualsStringStreamExtractionOnRandomSurveys)
+{
+    std::mt19937 rng(20261222);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string bytes = randomSurvey(rng);
+        const std::vector<nezo> expected = referenceRecords(bytes);
+        for (const std::size_t blockSize : {std::size_t{1}, std::size_t{5}, std::size_t{1} << 16})
+            ASSERT_EQ(lineReaderRecords(bytes, blockSize), expected)
+                << "survey " << testing::PrintToString(bytes) << ", block " << blockSize;
+    }
+}
 
 TEST(NezoEnor, EchoesEachRecordThenAnEmptyLine)
 {
