@@ -1,0 +1,150 @@
+// libFuzzer target: any bytes, as a survey file, through both enumerators
+// and the search. Every test line written must be well-formed, and the whole
+// output must equal what the reference records give when folded into
+// respondents by hand.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "nezo_tobbsor.h"
+#include "reference_line.h"
+
+namespace {
+
+[[noreturn]] void failure(const char* what, const std::string& detail)
+{
+    std::fprintf(stderr, "%s: %s\n", what, detail.c_str());
+    std::abort();
+}
+
+bool isWord(const std::string& s)
+{
+    return s.find_first_of(" \t\n\v\f\r") == std::string::npos;
+}
+
+bool isFlag(const std::string& s) { return s == "0" || s == "1"; }
+
+bool isInteger(const std::string& s)
+{
+    const std::size_t digits = !s.empty() && s[0] == '-' ? 1 : 0;
+    return s.size() > digits && s.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+// The fields of rest, split at every blank.
+std::vector<std::string> fields(const std::string& rest)
+{
+    std::vector<std::string> result(1);
+    for (char c : rest) {
+        if (c == ' ') {
+            result.emplace_back();
+        } else {
+            result.back() += c;
+        }
+    }
+    return result;
+}
+
+void checkWellFormed(const std::string& out)
+{
+    const std::string record = "*Teszt nezo= ", respondent = "Oszesitett adat: *Teszt valaszolo= ";
+    std::istringstream lines(out);
+    std::string line, empty;
+    while (std::getline(lines, line)) {
+        if (!std::getline(lines, empty) || !empty.empty()) failure("test line without an empty line after it", line);
+        if (line.compare(0, record.size(), record) == 0) {
+            const auto f = fields(line.substr(record.size()));
+            if (f.size() != 4 || !isWord(f[0]) || !isInteger(f[1]) || !isWord(f[2]) || !isFlag(f[3]))
+                failure("malformed record test line", line);
+        } else if (line.compare(0, respondent.size(), respondent) == 0) {
+            const auto f = fields(line.substr(respondent.size()));
+            if (f.size() != 3 || !isWord(f[0]) || !isFlag(f[1]) || !isFlag(f[2]))
+                failure("malformed respondent test line", line);
+        } else {
+            failure("not a test line", line);
+        }
+    }
+}
+
+std::string echoOf(const nezo& x)
+{
+    std::ostringstream out;
+    out << x << '\n';
+    return out.str();
+}
+
+// What the enumerators and the search write for these records, and the
+// identifier found ("" and found false if none).
+std::string expectedOutput(const std::vector<nezo>& records, bool& found, std::string& id)
+{
+    std::string out;
+    std::size_t i = 0;
+    if (!records.empty()) out += echoOf(records[0]);
+    auto nextRespondent = [&](valaszolo& v) {
+        if (i == records.size()) return false;
+        v.id = records[i].id;
+        v.mind600 = true;
+        v.voltNG = false;
+        for (; i < records.size() && records[i].id == v.id;) {
+            if (records[i].sumido < 600) v.mind600 = false;
+            if (records[i].kedvenc == "NG") v.voltNG = true;
+            if (++i < records.size()) out += echoOf(records[i]);
+        }
+        std::ostringstream line;
+        line << "Oszesitett adat: " << v << '\n';
+        out += line.str();
+        return true;
+    };
+    valaszolo v;
+    found = false;
+    for (bool more = nextRespondent(v); !found && more;) {
+        found = v.mind600 && v.voltNG;
+        id = v.id;
+        more = nextRespondent(v);
+    }
+    if (!found) id.clear();
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("nezok_survey_fuzzer_" + std::to_string(::getpid()) + ".txt")).string();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    std::ostringstream out;
+    std::streambuf* const old = std::cout.rdbuf(out.rdbuf());
+    bool l = false;
+    valaszolo elem;
+    {
+        valaszoloEnor t(path);
+        t.first();
+        while (!l && !t.end()) {
+            elem = t.current();
+            l = elem.mind600 && elem.voltNG;
+            t.next();
+        }
+    }
+    std::cout.rdbuf(old);
+
+    checkWellFormed(out.str());
+    bool found;
+    std::string id;
+    if (expectedOutput(referenceRecords(bytes), found, id) != out.str())
+        failure("output differs from the reference", out.str());
+    if (found != l || (l && id != elem.id)) failure("search result differs from the reference", id);
+    return 0;
+}
