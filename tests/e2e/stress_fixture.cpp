@@ -1,0 +1,155 @@
+// Writes a large survey file and, built up alongside it, the exact output
+// that nezok must give for it.
+//
+// Usage: nezok_stress_fixture <case> <survey file> <expected output file>
+// Cases: long_line            one line of 64 MiB
+//        four_million_lines   4,000,000 lines, 1,000,000 respondents
+//        long_identifier      an identifier of 100,000 bytes, with NUL and
+//                             bytes above 127; no final line feed
+//        many_respondents     5,000 respondents whose identifiers hold NUL
+//                             and bytes above 127; no final line feed
+
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+const char kHeader[] =
+    "Kivalo szint: keresunk egy olyan valaszolot aki minden heten legalabb 600 "
+    "percet tevezett,es legalabb egyszer az NG csatornat jelolte meg kedvenckent.\n"
+    "Adja meg az input fajl nevet:";
+
+class Fixture {
+public:
+    Fixture(const std::string& survey, const std::string& expected)
+        : _survey(survey, std::ios::binary), _expected(expected, std::ios::binary)
+    {
+        _expected << kHeader;
+    }
+
+    std::ofstream& survey() { return _survey; }
+
+    void record(const std::string& id, std::int64_t sum, const std::string& favourite, bool all60)
+    {
+        _expected << "*Teszt nezo= " << id << ' ' << sum << ' ' << favourite << ' '
+                  << (all60 ? 1 : 0) << "\n\n";
+    }
+
+    void respondent(const std::string& id, bool all600, bool ng)
+    {
+        _expected << "Oszesitett adat: *Teszt valaszolo= " << id << ' ' << (all600 ? 1 : 0)
+                  << ' ' << (ng ? 1 : 0) << "\n\n";
+    }
+
+    void found(const std::string& id) { _expected << "A felteteleknek megfelelo nezo:\n" << id << '\n'; }
+
+    bool ok() { return _survey.flush() && _expected.flush(); }
+
+private:
+    std::ofstream _survey;
+    std::ofstream _expected;
+};
+
+// One respondent, one week: "id d" and `pairs` pairs of K 100, then NG.
+void longLine(Fixture& f)
+{
+    const std::string id = "L\xC3\xA9";
+    const std::int64_t pairs = (std::int64_t{64} << 20) / 6;
+    f.survey() << id << " d";
+    const std::string pair = " K 100";
+    std::string block;
+    for (int i = 0; i < 4096; ++i) block += pair;
+    for (std::int64_t i = 0; i < pairs / 4096; ++i) f.survey() << block;
+    for (std::int64_t i = 0; i < pairs % 4096; ++i) f.survey() << pair;
+    f.survey() << " NG\n";
+    f.record(id, 100 * pairs, "NG", true);
+    f.respondent(id, true, true);
+    f.found(id);
+}
+
+// Respondents of four weeks of 600 minutes each; only the last names NG.
+void fourMillionLines(Fixture& f)
+{
+    const int respondents = 1000000;
+    std::string id, previous;
+    for (int r = 1; r <= respondents; ++r) {
+        id = "R" + std::to_string(1000000 + r);
+        for (int week = 0; week < 4; ++week) {
+            const std::string favourite = r == respondents && week == 2 ? "NG" : "M1";
+            f.survey() << id << " 2026-" << week << " RTL 300 TV2 300 " << favourite << '\n';
+            f.record(id, 600, favourite, true);
+            if (week == 0 && r > 1) f.respondent(previous, true, false);
+        }
+        previous = id;
+    }
+    f.respondent(id, true, true);
+    f.found(id);
+}
+
+// A respondent whose identifier is 100,000 bytes long, then one more.
+void longIdentifier(Fixture& f)
+{
+    const std::string alphabet = std::string("abcxyz\xC3\xA9\xFF", 9) + '\0';
+    std::string id;
+    for (int i = 0; id.size() < 100000; ++i) id += alphabet[static_cast<std::size_t>(i) % alphabet.size()];
+    f.survey() << id << " d K 600 F\n" << id << " d K 300 L 300 NG\n" << "B d K 1 F";
+    f.record(id, 600, "F", true);
+    f.record(id, 600, "NG", true);
+    f.record("B", 1, "F", false);
+    f.respondent(id, true, true);
+    f.respondent("B", false, false);
+    f.found(id);
+}
+
+// 5,000 respondents of one to three weeks; only respondent 4,000 names NG,
+// so the search stops after reading respondent 4,001 and the first line of
+// the one after it.
+void manyRespondents(Fixture& f)
+{
+    const int respondents = 5000, match = 4000;
+    auto idOf = [](int r) { return std::string("V\0", 2) + std::to_string(r) + "\xFF"; };
+    auto favouriteOf = [&](int r, int week) {
+        return r == match && week == r % 3 ? "NG" : "N\xC3\x89G";
+    };
+    for (int r = 1; r <= respondents; ++r) {
+        for (int week = 0; week <= r % 3; ++week) {
+            if (r > 1 || week > 0) f.survey() << '\n';  // so the last line has none
+            f.survey() << idOf(r) << " d K 650 " << favouriteOf(r, week);
+        }
+    }
+    for (int r = 1; r <= match + 2; ++r) {
+        for (int week = 0; week <= r % 3; ++week) {
+            f.record(idOf(r), 650, favouriteOf(r, week), true);
+            if (week == 0 && r > 1) f.respondent(idOf(r - 1), true, r - 1 == match);
+            if (r == match + 2) break;
+        }
+    }
+    f.found(idOf(match));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::cerr << "usage: nezok_stress_fixture <case> <survey file> <expected output file>\n";
+        return 2;
+    }
+    const std::string which = argv[1];
+    Fixture f(argv[2], argv[3]);
+    if (which == "long_line") {
+        longLine(f);
+    } else if (which == "four_million_lines") {
+        fourMillionLines(f);
+    } else if (which == "long_identifier") {
+        longIdentifier(f);
+    } else if (which == "many_respondents") {
+        manyRespondents(f);
+    } else {
+        std::cerr << "nezok_stress_fixture: no case " << which << '\n';
+        return 2;
+    }
+    return f.ok() ? 0 : 1;
+}
