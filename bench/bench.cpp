@@ -136,6 +136,7 @@ int main(int argc, char** argv)
                  a = medianSeconds(programs[2].runs);
     std::cout << std::setprecision(2) << "  nezok/floor " << n / f << " (target at most 1.10)\n"
               << "  awk/nezok   " << a / n << " (target at least 2.5)\n"
+              << "  awk/floor   " << a / f << " (the most that awk/nezok can reach here)\n"
               << "  awk output equals nezok's\n";
 
     const long peak1 = medianKiB(programs[0].runs);
