@@ -5,10 +5,21 @@
 #include <iostream>
 #include <string>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
+
 #include "nezo_tobbsor.h"
 
 int main()
 {
+#ifdef _WIN32
+    // Line ends go out as LF, as on every other platform, not as CR LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::ios::sync_with_stdio(false);
     std::string fname;
     try {

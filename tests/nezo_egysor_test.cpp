@@ -178,18 +178,39 @@ TEST(NezoEnor, MissingFileThrowsMissingInputFile)
     EXPECT_EQ(fileErrorOf([&] { nezoEnor t(path); }), nezoEnor::MissingInputFile);
 }
 
-// On Linux a directory and /proc/self/mem both open, and their first read
-// fails: that is a read error, not an empty survey.
-class UnreadableTest : public testing::TestWithParam<const char*> {};
+// A directory opens on Linux and fails at its first read; on Windows it does
+// not open. /proc/self/mem opens and fails at its first read, on Linux and
+// under Wine, which maps / to the Linux root. Either way: a file problem,
+// never an empty survey.
+struct UnreadableCase {
+    const char* path;
+    nezoEnor::FileError error;
+};
 
-TEST_P(UnreadableTest, FirstThrowsInputReadError)
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.path; }
+
+class UnreadableTest : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableTest, IsAFileError)
 {
     CoutCapture out;
-    nezoEnor t(GetParam());
-    EXPECT_EQ(fileErrorOf([&] { t.first(); }), nezoEnor::InputReadError);
+    const auto error = fileErrorOf([] {
+        nezoEnor t(GetParam().path);
+        t.first();
+    });
+    EXPECT_EQ(error, GetParam().error);
     EXPECT_EQ(out.str(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Linux, UnreadableTest, testing::Values(".", "/proc/self/mem"));
+#ifdef _WIN32
+const nezoEnor::FileError kDirectoryError = nezoEnor::MissingInputFile;
+#else
+const nezoEnor::FileError kDirectoryError = nezoEnor::InputReadError;
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableTest,
+                         testing::Values(UnreadableCase{".", kDirectoryError},
+                                         UnreadableCase{"/proc/self/mem", nezoEnor::InputReadError}),
+                         [](const auto& info) { return info.index == 0 ? "Directory" : "ProcSelfMem"; });
 
 }  // namespace

@@ -110,10 +110,11 @@ TEST(ValaszoloEnor, MissingFilePassesMissingInputFileOut)
     EXPECT_EQ(out.str(), "");
 }
 
+// /proc/self/mem opens and fails at its first read, on Linux and under Wine.
 TEST(ValaszoloEnor, ReadErrorPassesInputReadErrorOut)
 {
     CoutCapture out;
-    valaszoloEnor t(".");
+    valaszoloEnor t("/proc/self/mem");
     EXPECT_EQ(fileErrorOf([&] { t.first(); }), nezoEnor::InputReadError);
     EXPECT_EQ(out.str(), "");
 }

@@ -1,6 +1,6 @@
-# Runs PROGRAM in WORKDIR with STDIN_TEXT and a line end on standard input
-# (nothing when STDIN_TEXT is empty; standard input closed when CLOSED_STDIN
-# is true) and checks that standard output equals the file EXPECTED byte for
+# Runs PROGRAM (through EMULATOR, if set) in WORKDIR with STDIN_TEXT and a
+# line end on standard input (nothing when STDIN_TEXT is empty; standard
+# input closed when CLOSED_STDIN is true) and checks that standard output equals the file EXPECTED byte for
 # byte, that standard error is empty and that the exit status is STATUS.
 # What the program wrote is left in OUTDIR/NAME.out and NAME.err.
 
@@ -8,8 +8,9 @@ set(out "${OUTDIR}/${NAME}.out")
 set(err "${OUTDIR}/${NAME}.err")
 file(MAKE_DIRECTORY "${OUTDIR}")
 
+set(command ${EMULATOR} "${PROGRAM}")
 if(CLOSED_STDIN)
-  execute_process(COMMAND sh -c "exec \"$0\" <&-" "${PROGRAM}"
+  execute_process(COMMAND sh -c "exec \"$@\" <&-" sh ${command}
     WORKING_DIRECTORY "${WORKDIR}"
     OUTPUT_FILE "${out}" ERROR_FILE "${err}" RESULT_VARIABLE status)
 else()
@@ -19,7 +20,7 @@ else()
   else()
     file(WRITE "${in}" "${STDIN_TEXT}\n")
   endif()
-  execute_process(COMMAND "${PROGRAM}"
+  execute_process(COMMAND ${command}
     WORKING_DIRECTORY "${WORKDIR}" INPUT_FILE "${in}"
     OUTPUT_FILE "${out}" ERROR_FILE "${err}" RESULT_VARIABLE status)
 endif()
