@@ -20,6 +20,8 @@ int main()
     // Line ends go out as LF, as on every other platform, not as CR LF.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
+    // Nothing writes through C stdio, so the streams need not keep in step
+    // with it, and each flush is a single write.
     std::ios::sync_with_stdio(false);
     std::string fname;
     try {
