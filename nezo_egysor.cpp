@@ -26,53 +26,39 @@ public:
     explicit Words(LineReader& in) : _in(in) {}
 
     // Skips white space, then takes the run of bytes up to the next white
-    // space. Fails if the line has no byte left.
-    bool word(std::string& w)
-    {
-        if (!skipSpace()) return false;
-        w.clear();
-        do {
-            const char* begin = _in._p;
-            skipWordInBlock();
-            w.append(begin, static_cast<std::size_t>(_in._p - begin));
-        } while (_in._p == _in._end && _in.refill());
-        return true;
-    }
-
-    // As word(), into lastChannel(). No byte is copied unless the word
-    // meets the end of the block.
-    bool channel()
+    // space as w. Fails if the line has no byte left. w views the block, or
+    // _spill if the word meets the end of the block; it stays valid until
+    // the next read.
+    bool word(std::string_view& w)
     {
         if (!skipSpace()) return false;
         const char* begin = _in._p;
         skipWordInBlock();
-        _channel = std::string_view(begin, static_cast<std::size_t>(_in._p - begin));
-        _channelInBlock = true;
+        w = std::string_view(begin, static_cast<std::size_t>(_in._p - begin));
         if (_in._p != _in._end) return true;
         // The word goes on in the next block; it is put together in _spill.
-        _in._spill.assign(_channel);
+        _in._spill.assign(w);
         while (_in.refill()) {
             begin = _in._p;
             skipWordInBlock();
             _in._spill.append(begin, static_cast<std::size_t>(_in._p - begin));
             if (_in._p != _in._end) break;
         }
-        _channel = _in._spill;
-        _channelInBlock = false;
+        w = _in._spill;
+        return true;
+    }
+
+    // As word(), into lastChannel(), which stays valid until the next
+    // channel().
+    bool channel()
+    {
+        if (!word(_channel)) return false;
+        _channelInBlock = _channel.data() != _in._spill.data();
         return true;
     }
 
     // The word that channel() read last; empty if none.
     std::string_view lastChannel() const { return _channel; }
-
-    // As word(), without keeping the word.
-    bool skipWord()
-    {
-        if (!skipSpace()) return false;
-        do skipWordInBlock();
-        while (_in._p == _in._end && refill());
-        return true;
-    }
 
     // Skips white space, then takes an optional sign and the longest run of
     // decimal digits. Fails if there is no digit or the value is outside the
@@ -171,8 +157,9 @@ bool LineReader::read(nezo& x)
     }
 
     Words is(*this);
-    is.word(x.id);  // a line of white space only keeps the last id
-    is.skipWord();  // the date
+    std::string_view id, date;
+    if (is.word(id)) x.id = id;  // a line of white space only keeps the last id
+    is.word(date);
     x.mind60 = true;
     x.sumido = 0;
     // Pairs of channel and minutes until a minutes value cannot be read; the
