@@ -7,7 +7,6 @@
 // Usage: nezok_bench <measure> <nezok> <floor> <gen> <awk script> <work dir> [rounds]
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -60,25 +59,15 @@ long fileSize(const std::string& path)
     return static_cast<long>(f.tellg());
 }
 
-double median(std::vector<double> v)
+// The median of one field over the runs.
+template <class T>
+double median(const std::vector<Run>& runs, T Run::*field)
 {
+    std::vector<double> v;
+    for (const Run& r : runs) v.push_back(static_cast<double>(r.*field));
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-long medianKiB(const std::vector<Run>& runs)
-{
-    std::vector<double> v;
-    for (const Run& r : runs) v.push_back(static_cast<double>(r.peakKiB));
-    return static_cast<long>(median(v));
-}
-
-double medianSeconds(const std::vector<Run>& runs)
-{
-    std::vector<double> v;
-    for (const Run& r : runs) v.push_back(r.seconds);
-    return median(v);
 }
 
 struct Program {
@@ -120,38 +109,42 @@ int main(int argc, char** argv)
     const std::string smallName = nameFile(small);
     std::cout << "1M lines (" << fileSize(small) / 1000000.0 << " MB), " << rounds
               << " rounds, output to a file in " << dir << "\n";
+    Program& nezokRuns = programs[0];
+    Program& awkRuns = programs[2];
     for (int round = 0; round < rounds; ++round) {
         for (Program& p : programs) {
             p.runs.push_back(run(measure, p.argv, smallName, out));
-            if (round == 0 && &p == &programs[0]) shell("cp '" + out + "' '" + out + ".nezok'");
-            if (round == 0 && &p == &programs[2] && !sameBytes(out, out + ".nezok"))
+            if (round > 0) continue;
+            if (&p == &nezokRuns) shell("cp '" + out + "' '" + out + ".nezok'");
+            if (&p == &awkRuns && !sameBytes(out, out + ".nezok"))
                 die("the awk version's output differs from nezok's");
         }
     }
     std::cout << std::fixed << std::setprecision(3);
     for (const Program& p : programs)
         std::cout << "  " << std::left << std::setw(6) << p.name << std::right << " median "
-                  << medianSeconds(p.runs) << " s   peak " << medianKiB(p.runs) << " KiB\n";
-    const double n = medianSeconds(programs[0].runs), f = medianSeconds(programs[1].runs),
-                 a = medianSeconds(programs[2].runs);
+                  << median(p.runs, &Run::seconds) << " s   peak "
+                  << static_cast<long>(median(p.runs, &Run::peakKiB)) << " KiB\n";
+    const double n = median(nezokRuns.runs, &Run::seconds),
+                 f = median(programs[1].runs, &Run::seconds), a = median(awkRuns.runs, &Run::seconds);
     std::cout << std::setprecision(2) << "  nezok/floor " << n / f << " (target at most 1.10)\n"
               << "  awk/nezok   " << a / n << " (target at least 2.5)\n"
               << "  awk/floor   " << a / f << " (the most that awk/nezok can reach here)\n"
               << "  awk output equals nezok's\n";
 
-    const long peak1 = medianKiB(programs[0].runs);
+    const double peak1 = median(nezokRuns.runs, &Run::peakKiB);
     std::vector<Run> largeRuns, longRuns;
     const std::string largeName = nameFile(large), longName = nameFile(longLine);
     for (int round = 0; round < 3; ++round) {
         largeRuns.push_back(run(measure, {nezok}, largeName, out));
         longRuns.push_back(run(measure, {nezok}, longName, out));
     }
-    const long peak4 = medianKiB(largeRuns), peakLong = medianKiB(longRuns);
-    std::cout << "nezok peak memory: 1M lines " << peak1 << " KiB, 4M lines " << peak4
-              << " KiB: 4M/1M " << static_cast<double>(peak4) / static_cast<double>(peak1)
+    const double peak4 = median(largeRuns, &Run::peakKiB), peakLong = median(longRuns, &Run::peakKiB);
+    std::cout << std::setprecision(0) << "nezok peak memory: 1M lines " << peak1 << " KiB, 4M lines "
+              << peak4 << " KiB: 4M/1M " << std::setprecision(2) << peak4 / peak1
               << " (target within 10%)\n"
-              << "  one 64 MiB line " << peakLong << " KiB: "
-              << static_cast<double>(peakLong) / static_cast<double>(longBytes / 1024)
+              << "  one 64 MiB line " << std::setprecision(0) << peakLong << " KiB: "
+              << std::setprecision(2) << peakLong / static_cast<double>(longBytes / 1024)
               << " of the line's size (target at most 2)\n";
     return 0;
 }
