@@ -15,6 +15,9 @@ bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The room that echo lets a text keep between calls.
+constexpr std::size_t kEchoRoom = 1 << 16;
+
 }  // namespace
 
 // Reads the words and numbers of the reader's current line exactly as
@@ -136,14 +139,44 @@ private:
 
 bool LineReader::refill()
 {
-    const std::streamsize n = _in.sgetn(_block.data(), static_cast<std::streamsize>(_block.size()));
+    // sgetc reads the file once if the stream buffer holds nothing, and
+    // sgetn then takes only what the stream buffer holds. So a line that a
+    // terminal or a pipe has delivered is interpreted without waiting for
+    // more to arrive.
+    std::streamsize n = 0;
+    if (!std::streambuf::traits_type::eq_int_type(_in.sgetc(), std::streambuf::traits_type::eof())) {
+        const std::streamsize held = std::max<std::streamsize>(_in.in_avail(), 1);
+        n = _in.sgetn(_block.data(), std::min(held, static_cast<std::streamsize>(_block.size())));
+    }
     _p = _block.data();
     _end = _p + n;
     return n > 0;
 }
 
+void LineReader::skipByteOrderMark()
+{
+    static const char kMark[] = "\xEF\xBB\xBF";
+    std::size_t matched = 0;
+    while (matched < 3 &&
+           std::streambuf::traits_type::eq_int_type(
+               _in.sgetc(), std::streambuf::traits_type::to_int_type(kMark[matched]))) {
+        _in.sbumpc();
+        ++matched;
+    }
+    // The bytes of an incomplete mark are read as the first bytes of the
+    // file; they stand in kMark, which the next refill leaves for the block.
+    if (matched < 3) {
+        _p = kMark;
+        _end = kMark + matched;
+    }
+}
+
 bool LineReader::read(nezo& x)
 {
+    if (_atStart) {
+        _atStart = false;
+        skipByteOrderMark();
+    }
     if (_p == _end && !refill()) return false;
 #ifndef _WIN32
     // A CR before the line feed is dropped, as Windows' text mode would have
@@ -172,6 +205,8 @@ bool LineReader::read(nezo& x)
     x.kedvenc = is.lastChannel();
     is.skipRest();
     if (_p != _end) ++_p;  // the line feed
+    // A long word's room is given back with its line.
+    if (_spill.capacity() > _block.size()) std::string().swap(_spill);
     return true;
 }
 
@@ -192,5 +227,18 @@ void nezoEnor::next()
     _echo.clear();
     appendTestLine(_echo, _cur);
     _echo += '\n';
-    std::cout.write(_echo.data(), static_cast<std::streamsize>(_echo.size())).flush();
+    echo(_echo);
+}
+
+void echo(std::string& text)
+{
+    std::streambuf& out = *std::cout.rdbuf();
+    const auto size = static_cast<std::streamsize>(text.size());
+    const bool written = out.sputn(text.data(), size) == size && out.pubsync() == 0;
+    // A test line of a long word does not keep its room.
+    if (text.capacity() > kEchoRoom) std::string().swap(text);
+    if (!written) {
+        std::cout.setstate(std::ios::badbit);
+        throw std::ios_base::failure("standard output cannot be written");
+    }
 }

@@ -41,6 +41,9 @@ inline void appendTestLine(std::string& out, const nezo& x)
 {
     char sum[24];  // room for any 64-bit value
     const char* sumEnd = std::to_chars(sum, sum + sizeof sum, x.sumido).ptr;
+    // Room for the whole line at once, so that a long word is not copied
+    // again as the line grows.
+    out.reserve(out.size() + 48 + x.id.size() + x.kedvenc.size());
     out += "*Teszt nezo= ";
     out += x.id;
     out += ' ';
@@ -49,6 +52,12 @@ inline void appendTestLine(std::string& out, const nezo& x)
     out += x.kedvenc;
     out += x.mind60 ? " 1\n" : " 0\n";
 }
+
+// Writes text to standard output and flushes it, so that it shows at once.
+// Leaves text's contents unspecified; the room of a long text is given back.
+// Throws std::ios_base::failure, and sets badbit on std::cout, if the stream
+// does not take all of it.
+void echo(std::string& text);
 
 // Reads a stream buffer forward in large blocks and interprets it one line
 // at a time. Memory use grows with the longest word, not with the line.
@@ -70,22 +79,29 @@ public:
     // value are summed into x.sumido and x.mind60 until a minutes value
     // cannot be read; x.kedvenc is the channel word read last (empty if
     // none). Returns false, leaving x as it was, if no byte is left or the
-    // line is exactly empty. Except on Windows, whose text mode has already
-    // done so, a CR right before the line feed is not part of the line.
+    // line is exactly empty. A UTF-8 byte order mark (EF BB BF) as the very
+    // first bytes of the input is skipped. Except on Windows, whose text
+    // mode has already done so, a CR right before the line feed is not part
+    // of the line. Waits for no more input than the line needs.
     // Throws what the stream buffer throws when a read fails.
     bool read(nezo& x);
 
 private:
     class Words;
 
-    // Reads the next block; false at the end of the input.
+    // Reads the next block, with at most one read of the input; false at
+    // the end of the input.
     bool refill();
+
+    // At the very start of the input: skips a byte order mark.
+    void skipByteOrderMark();
 
     std::streambuf& _in;
     std::vector<char> _block;
     const char* _p = nullptr;    // the next byte not yet interpreted
     const char* _end = nullptr;  // the end of what the block holds
     std::string _spill;          // a word that the block cannot hold
+    bool _atStart = true;        // nothing has been read yet
 };
 
 // Walks the lines of one survey file. The data ends at the end of the file

@@ -1,7 +1,5 @@
 #include "nezo_tobbsor.h"
 
-#include <iostream>
-
 void valaszoloEnor::next()
 {
     _end = y.end();
@@ -20,5 +18,5 @@ void valaszoloEnor::next()
     _echo = "Oszesitett adat: ";
     appendTestLine(_echo, _cur);
     _echo += '\n';
-    std::cout.write(_echo.data(), static_cast<std::streamsize>(_echo.size())).flush();
+    echo(_echo);
 }

@@ -35,6 +35,7 @@ struct valaszolo {
 
 inline void appendTestLine(std::string& out, const valaszolo& x)
 {
+    out.reserve(out.size() + 32 + x.id.size());  // as for a line's test line
     out += "*Teszt valaszolo= ";
     out += x.id;
     out += x.mind600 ? " 1" : " 0";

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ios>
+#include <iostream>
 #include <ostream>
 #include <random>
 #include <string>
@@ -83,6 +85,18 @@ const LinesCase kLines[] = {
     {"CrCrLfIsWhiteSpace", "A d F\r\n\r\r\nB d F\n",
      {{"A", 0, "F", true}, {"A", 0, "", true}, {"B", 0, "F", true}}},
     {"CrAtEndOfFileStays", "A d F\n\r", {{"A", 0, "F", true}, {"A", 0, "", true}}},
+    {"ByteOrderMarkIsSkipped", "\xEF\xBB\xBFV1 d NG 700 NG\nV1 d K 10 K\n",
+     {{"V1", 700, "NG", true}, {"V1", 10, "K", false}}},
+    {"ByteOrderMarkThenWhiteSpace", "\xEF\xBB\xBF A d F\n", {{"A", 0, "F", true}}},
+    {"ByteOrderMarkThenLineFeedIsAnEmptyLine", "\xEF\xBB\xBF\nA d F\n", {}},
+    {"ByteOrderMarkThenCrLfIsAnEmptyLine", "\xEF\xBB\xBF\r\nA d F\n", {}},
+    {"ByteOrderMarkAlone", "\xEF\xBB\xBF", {}},
+    {"ByteOrderMarkLaterIsWordBytes", "A d F\n\xEF\xBB\xBF" "B d F\n",
+     {{"A", 0, "F", true}, {"\xEF\xBB\xBF" "B", 0, "F", true}}},
+    {"SecondByteOrderMarkIsWordBytes", "\xEF\xBB\xBF\xEF\xBB\xBF" "A d F\n",
+     {{"\xEF\xBB\xBF" "A", 0, "F", true}}},
+    {"IncompleteByteOrderMarkIsWordBytes", "\xEF\xBBX d F\n", {{"\xEF\xBBX", 0, "F", true}}},
+    {"IncompleteByteOrderMarkAlone", "\xEF\xBB", {{"\xEF\xBB", 0, "", true}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, LinesTest, testing::ValuesIn(kLines),
@@ -115,14 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
 // A random survey made of pieces that meet every rule of the format: each
 // kind of white space, signs, numbers at and beyond the 32-bit limits,
 // digits followed by letters, NUL and bytes above 127, CR before and apart
-// from line feeds, empty lines.
+// from line feeds, empty lines, whole and partial byte order marks.
 std::string randomSurvey(std::mt19937& rng)
 {
     static const char* const kPieces[] = {
         "A", "NG", "ng", "x", "\xC3\xA9", "\xFF", "K", "0", "59", "60", "600", "-5", "+7", "007",
         "2147483647", "2147483648", "-2147483648", "-2147483649", "99999999999999999999",
         "45x", "-", "+", "--1", "1-", "0x10", "1.5", " ", " ", " ", "  ", "\t", "\v", "\f", "\r",
-        "\n", "\n", "\r\n", "\r\r\n", "\n\n",
+        "\n", "\n", "\r\n", "\r\r\n", "\n\n", "\xEF\xBB\xBF", "\xEF", "\xEF\xBB",
     };
     const std::size_t pieceCount = sizeof kPieces / sizeof *kPieces;
     std::string bytes;
@@ -161,6 +175,20 @@ TEST(NezoEnor, EchoesEachRecordThenAnEmptyLine)
     t.next();
     EXPECT_TRUE(t.end());
     EXPECT_EQ(out.str(), "*Teszt nezo= A1 165 NG 0\n\n*Teszt nezo= B2 0  1\n\n");
+}
+
+// A test line that cannot be written ends the walk there; what was written
+// before it stays.
+TEST(NezoEnor, OutputThatFillsUpThrowsAtTheLineItCannotTake)
+{
+    const SurveyFile file("A1 d1 RTL 120 M1 45 NG\nB2 d2\n");
+    const std::string firstEcho = "*Teszt nezo= A1 165 NG 0\n\n";
+    RefusingCout out(firstEcho.size() + 3);
+    nezoEnor t(file.path());
+    t.first();
+    EXPECT_THROW(t.next(), std::ios_base::failure);
+    EXPECT_TRUE(std::cout.bad());
+    EXPECT_EQ(out.str(), firstEcho + "*Te");
 }
 
 TEST(NezoEnor, EndsBeforeFirstAndReadsNothingWhenConstructed)

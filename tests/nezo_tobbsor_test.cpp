@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -100,6 +101,16 @@ TEST(ValaszoloEnor, EchoesEachRespondentAfterTheLineThatEndsItsRun)
     t.next();
     EXPECT_TRUE(t.end());
     EXPECT_EQ(out.str(), afterA + "Oszesitett adat: *Teszt valaszolo= B 0 0\n\n");
+}
+
+TEST(ValaszoloEnor, OutputThatFillsUpThrowsAtTheRespondentItCannotTake)
+{
+    const SurveyFile file("A d K 700 NG\nB d K 100 F\n");
+    const std::string lineEchoes = "*Teszt nezo= A 700 NG 1\n\n*Teszt nezo= B 100 F 1\n\n";
+    RefusingCout out(lineEchoes.size());
+    valaszoloEnor t(file.path());
+    EXPECT_THROW(t.first(), std::ios_base::failure);
+    EXPECT_EQ(out.str(), lineEchoes);
 }
 
 TEST(ValaszoloEnor, MissingFilePassesMissingInputFileOut)

@@ -13,11 +13,12 @@
 #include "nezo_egysor.h"
 
 // The records that the bytes of a survey give, up to the first exactly empty
-// line.
+// line. A UTF-8 byte order mark at the very start is not part of the data.
 inline std::vector<nezo> referenceRecords(const std::string& bytes)
 {
     std::vector<nezo> records;
-    std::istringstream file(bytes);
+    const std::string mark = "\xEF\xBB\xBF";
+    std::istringstream file(bytes.compare(0, mark.size(), mark) == 0 ? bytes.substr(mark.size()) : bytes);
     nezo x;
     std::string line;
     while (std::getline(file, line)) {

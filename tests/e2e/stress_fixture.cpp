@@ -8,6 +8,10 @@
 //                             bytes above 127; no final line feed
 //        many_respondents     5,000 respondents whose identifiers hold NUL
 //                             and bytes above 127; no final line feed
+//        identifier_beyond_memory
+//                             a line, then an identifier of 80 MiB, which
+//                             does not fit in the 64 MiB of address space
+//                             that the case gives nezok
 
 #include <cstdint>
 #include <fstream>
@@ -44,6 +48,8 @@ public:
     }
 
     void found(const std::string& id) { _expected << "A felteteleknek megfelelo nezo:\n" << id << '\n'; }
+
+    void fileProblem(const std::string& name) { _expected << name << " fajllal problema van!\n"; }
 
     bool ok() { return _survey.flush() && _expected.flush(); }
 
@@ -129,6 +135,18 @@ void manyRespondents(Fixture& f)
     f.found(idOf(match));
 }
 
+// A respondent's week, then a line whose identifier is too long to hold:
+// the test line written stays, and the file is reported.
+void identifierBeyondMemory(Fixture& f, const std::string& survey)
+{
+    f.survey() << "A d K 700 NG\n";
+    const std::string block(1 << 20, 'x');
+    for (int i = 0; i < 80; ++i) f.survey() << block;
+    f.survey() << " d K 700 NG\n";
+    f.record("A", 700, "NG", true);
+    f.fileProblem(survey);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -147,6 +165,8 @@ int main(int argc, char** argv)
         longIdentifier(f);
     } else if (which == "many_respondents") {
         manyRespondents(f);
+    } else if (which == "identifier_beyond_memory") {
+        identifierBeyondMemory(f, argv[2]);
     } else {
         std::cerr << "nezok_stress_fixture: no case " << which << '\n';
         return 2;
