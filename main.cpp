@@ -8,24 +8,14 @@
 #include <new>
 #include <string>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-
-#include <cstdio>
-#endif
-
 #include "nezo_tobbsor.h"
+#include "port/port.h"
 
-int main()
+namespace {
+
+// The dialogue and the search. Returns the exit status.
+int run()
 {
-#ifdef _WIN32
-    // Line ends go out as LF, as on every other platform, not as CR LF.
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
-    // Nothing writes through C stdio, so the streams need not keep in step
-    // with it, and each flush is a single write.
-    std::ios::sync_with_stdio(false);
     // A write that fails ends the run at once; so does the test lines' echo.
     std::cout.exceptions(std::ios::badbit);
     int status = 0;
@@ -63,10 +53,26 @@ int main()
         if (status == 1) std::cout << fname << " fajllal problema van!\n";
         std::cout.flush();
     } catch (const std::ios_base::failure&) {
-        // What could not be written is not tried again at exit.
+        // std::cerr flushes std::cout first, which must not throw again.
         std::cout.exceptions(std::ios::goodbit);
         std::cerr << "A kimenettel problema van!\n";
         return 1;
     }
+    return status;
+}
+
+}  // namespace
+
+int main()
+{
+    // Nothing reads or writes through C stdio, so the streams need not keep
+    // in step with it.
+    std::ios::sync_with_stdio(false);
+    // Standard output through a stream buffer of its own, which writes each
+    // test line at once with no copy in between.
+    port::StandardOutput out;
+    std::streambuf* const buffered = std::cout.rdbuf(&out);
+    const int status = run();
+    std::cout.rdbuf(buffered);
     return status;
 }

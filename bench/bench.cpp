@@ -1,7 +1,9 @@
 // Whole-process benchmark: runs nezok, the floor program and the awk
 // version side by side on the same generated survey files, over several
 // rounds, with standard output to a file, and prints median wall times,
-// their ratios and peak memory. It measures; it asserts nothing but that the
+// their ratios and peak memory; then the user-space instructions per survey
+// line of nezok and of the floor, counted by callgrind, which do not move
+// with the machine's noise. It measures; it asserts nothing but that the
 // awk version's output equals nezok's.
 //
 // Usage: nezok_bench <measure> <nezok> <floor> <gen> <awk script> <work dir> [rounds]
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -51,6 +54,27 @@ void shell(const std::string& command)
 bool sameBytes(const std::string& a, const std::string& b)
 {
     return std::system(("cmp -s '" + a + "' '" + b + "'").c_str()) == 0;
+}
+
+// The instructions that callgrind counts for argv, run with standard input
+// from the file `in` and standard output to the file `out`; 0 if valgrind
+// cannot be run.
+double instructions(const std::vector<std::string>& argv, const std::string& in,
+                    const std::string& out)
+{
+    std::string command = "valgrind --tool=callgrind --callgrind-out-file=/dev/null";
+    for (const std::string& a : argv) command += " '" + a + "'";
+    // valgrind's report goes to the pipe, the program's output to the file.
+    command += " < '" + in + "' 2>&1 > '" + out + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return 0;
+    double collected = 0;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+        const char* at = std::strstr(line, "Collected : ");
+        if (at) collected = std::atof(at + std::strlen("Collected : "));
+    }
+    return pclose(pipe) == 0 ? collected : 0;
 }
 
 long fileSize(const std::string& path)
@@ -127,9 +151,9 @@ int main(int argc, char** argv)
                   << static_cast<long>(median(p.runs, &Run::peakKiB)) << " KiB\n";
     const double n = median(nezokRuns.runs, &Run::seconds),
                  f = median(programs[1].runs, &Run::seconds), a = median(awkRuns.runs, &Run::seconds);
-    std::cout << std::setprecision(2) << "  nezok/floor " << n / f << " (target at most 1.10)\n"
-              << "  awk/nezok   " << a / n << " (target at least 2.5)\n"
-              << "  awk/floor   " << a / f << " (the most that awk/nezok can reach here)\n"
+    std::cout << std::setprecision(2) << "  nezok/floor " << n / f << " (target at most 1.08)\n"
+              << "  awk/nezok   " << a / n << "\n"
+              << "  awk/floor   " << a / f << "\n"
               << "  awk output equals nezok's\n";
 
     const double peak1 = median(nezokRuns.runs, &Run::peakKiB);
@@ -146,5 +170,20 @@ int main(int argc, char** argv)
               << "  one 64 MiB line " << std::setprecision(0) << peakLong << " KiB: "
               << std::setprecision(2) << peakLong / static_cast<double>(longBytes / 1024)
               << " of the line's size (target at most 2)\n";
+
+    // Instructions per line on a survey of 100,000 lines.
+    const long countedLines = 100000;
+    const std::string counted = dir + "/survey_100k.txt";
+    shell("'" + gen + "' " + std::to_string(countedLines) + " > '" + counted + "'");
+    const std::string countedName = nameFile(counted);
+    const double nezokPerLine = instructions({nezok}, countedName, out) / countedLines,
+                 floorPerLine = instructions({floorProgram}, countedName, out) / countedLines;
+    if (nezokPerLine == 0 || floorPerLine == 0) {
+        std::cout << "instructions per line: valgrind cannot be run\n";
+        return 0;
+    }
+    std::cout << std::setprecision(0) << "instructions per line (callgrind, 100,000 lines): nezok "
+              << nezokPerLine << " (target at most 800), floor " << floorPerLine << ": nezok/floor "
+              << std::setprecision(2) << nezokPerLine / floorPerLine << "\n";
     return 0;
 }
