@@ -1,5 +1,7 @@
 #include "nezo_tobbsor.h"
 
+#include <string_view>
+
 void valaszoloEnor::next()
 {
     _end = y.end();
@@ -12,11 +14,12 @@ void valaszoloEnor::next()
         const nezo e = y.current();
         if (e.id != _cur.id) break;
         if (e.sumido < 600) _cur.mind600 = false;
-        if (e.kedvenc == "NG") _cur.voltNG = true;
+        if (std::string_view(e.kedvenc) == "NG") _cur.voltNG = true;
     }
 
-    _echo = "Oszesitett adat: ";
+    _echo.keep(0);
+    _echo << "Oszesitett adat: ";
     appendTestLine(_echo, _cur);
-    _echo += '\n';
-    echo(_echo);
+    _echo << '\n';
+    _echo.send();
 }

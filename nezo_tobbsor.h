@@ -16,7 +16,7 @@ struct valaszolo;
 
 // Appends x's test line to out: "*Teszt valaszolo= <id> <mind600> <voltNG>",
 // each flag as 1 or 0, and a line end.
-inline void appendTestLine(std::string& out, const valaszolo& x);
+inline void appendTestLine(Echo& out, const valaszolo& x);
 
 // One respondent: a run of consecutive lines with the same identifier.
 struct valaszolo {
@@ -27,19 +27,15 @@ struct valaszolo {
     // Writes x's test line, as appendTestLine gives it; the caller flushes.
     friend std::ostream& operator<<(std::ostream& out, const valaszolo& x)
     {
-        std::string line;
+        Echo line;
         appendTestLine(line, x);
-        return out << line;
+        return out << line.text();
     }
 };
 
-inline void appendTestLine(std::string& out, const valaszolo& x)
+inline void appendTestLine(Echo& out, const valaszolo& x)
 {
-    out.reserve(out.size() + 32 + x.id.size());  // as for a line's test line
-    out += "*Teszt valaszolo= ";
-    out += x.id;
-    out += x.mind600 ? " 1" : " 0";
-    out += x.voltNG ? " 1\n" : " 0\n";
+    out << "*Teszt valaszolo= " << x.id << (x.mind600 ? " 1" : " 0") << (x.voltNG ? " 1\n" : " 0\n");
 }
 
 // Walks the respondents of one survey file through a nezoEnor over it.
@@ -81,7 +77,7 @@ private:
     nezoEnor y;
     valaszolo _cur;
     bool _end = true;
-    std::string _echo;  // the test line last written
+    Echo _echo;  // the test line last written
 };
 
 #endif
