@@ -4,7 +4,9 @@
 // or if standard output cannot be written, which is then the one thing said
 // on standard error.
 
+#include <algorithm>
 #include <iostream>
+#include <limits>
 #include <new>
 #include <string>
 
@@ -12,6 +14,17 @@
 #include "port/port.h"
 
 namespace {
+
+// Keeps a console window that closes with the program open until Enter is
+// pressed, so that what the program wrote can be read.
+void waitForEnter()
+{
+    std::cout << "\nA kilepeshez nyomja meg az Enter billentyut." << std::flush;
+    // What is left of the line that held the file name was typed before
+    // the hint, and does not count.
+    std::cin.ignore(std::max<std::streamsize>(std::cin.rdbuf()->in_avail(), 0));
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
 
 // The dialogue and the search. Returns the exit status.
 int run()
@@ -51,6 +64,7 @@ int run()
             status = 1;
         }
         if (status == 1) std::cout << fname << " fajllal problema van!\n";
+        if (port::consoleClosesOnExit()) waitForEnter();
         std::cout.flush();
     } catch (const std::ios_base::failure&) {
         // std::cerr flushes std::cout first, which must not throw again.

@@ -12,6 +12,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "port/port.h"
+
 namespace {
 
 // The white space of formatted extraction in the classic locale: blank, and
@@ -357,8 +359,9 @@ bool LineReader::read(nezo& x)
     return true;
 }
 
-nezoEnor::nezoEnor(const std::string& str) : _f(str)
+nezoEnor::nezoEnor(const std::string& str)
 {
+    port::openForReading(_f, str);
     if (_f.fail()) throw MissingInputFile;
 }
 

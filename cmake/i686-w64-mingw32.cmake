@@ -18,6 +18,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# SSE2, which every processor that runs today's 32-bit Windows has, for the
+# line reader's white-space scan.
+set(CMAKE_CXX_FLAGS_INIT "-msse2")
+
 # The C and C++ runtimes (and winpthread) linked in, so that nezok.exe needs
 # no DLL of MinGW's.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -5,7 +5,9 @@
 // implements it for Linux and other POSIX systems, port_windows.cpp for
 // Windows.
 
+#include <fstream>
 #include <streambuf>
+#include <string>
 
 namespace port {
 
@@ -27,6 +29,18 @@ protected:
         return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
     }
 };
+
+// Opens f for reading the file named `name`, a name as read from standard
+// input. On Windows it is decoded from the console's input code page (the
+// ANSI code page where there is no console) and opened by its UTF-16 form;
+// elsewhere a name is its bytes. Afterwards f.fail() is true if the name
+// cannot be decoded or the file cannot be opened.
+void openForReading(std::ifstream& f, const std::string& name);
+
+// True on Windows when the program has a console of its own, which closes
+// as it exits (as when it was started by a double-click), and both standard
+// input and standard output are that console. False everywhere else.
+bool consoleClosesOnExit();
 
 }  // namespace port
 

@@ -20,4 +20,8 @@ std::streamsize StandardOutput::xsputn(const char* s, std::streamsize n)
     return done;
 }
 
+void openForReading(std::ifstream& f, const std::string& name) { f.open(name); }
+
+bool consoleClosesOnExit() { return false; }
+
 }  // namespace port
