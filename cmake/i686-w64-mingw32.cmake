@@ -26,5 +26,6 @@ set(CMAKE_CXX_FLAGS_INIT "-msse2")
 # no DLL of MinGW's.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
+# Wine's own diagnostics stay off standard error, which the tests check.
 find_program(NEZOK_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${NEZOK_WINE})
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all ${NEZOK_WINE})
