@@ -285,6 +285,11 @@ public:
 private:
     bool skipSpace()
     {
+        // Mostly a single blank stands before the next word.
+        if (*_p == ' ' && !isSpace(_p[1])) {
+            ++_p;
+            return true;
+        }
         while (kBlank[static_cast<unsigned char>(*_p)]) ++_p;
         return *_p != '\n';
     }
