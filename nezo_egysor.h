@@ -25,6 +25,13 @@ public:
     // The text put together so far.
     std::string_view text() const { return {_room.data(), _size}; }
 
+    // Makes room for n more bytes at once, so that a long line is not
+    // copied again as it grows.
+    void reserve(std::size_t n)
+    {
+        if (_room.size() - _size < n) _room.resize(_size + n);
+    }
+
     // Keeps the first n bytes of the text. REQUIRES: n <= text().size().
     void keep(std::size_t n)
     {
@@ -78,7 +85,11 @@ constexpr std::string_view kTestLineStart = "*Teszt nezo= ";
 
 // Appends the head of a test line for a line whose identifier is id:
 // "*Teszt nezo= <id> ". It is the same for all lines of a respondent.
-inline void appendTestLineHead(Echo& out, const std::string& id) { out << kTestLineStart << id << ' '; }
+inline void appendTestLineHead(Echo& out, const std::string& id)
+{
+    out.reserve(kTestLineStart.size() + id.size() + 1);
+    out << kTestLineStart << id << ' ';
+}
 
 // Appends the rest of x's test line: "<sumido> <kedvenc> <mind60 as 1 or 0>"
 // and a line end.
@@ -103,6 +114,7 @@ struct nezo {
 
 inline void appendTestLineTail(Echo& out, const nezo& x)
 {
+    out.reserve(x.kedvenc.size() + 32);
     out << x.sumido << ' ' << x.kedvenc << (x.mind60 ? " 1\n" : " 0\n");
 }
 

@@ -35,6 +35,7 @@ struct valaszolo {
 
 inline void appendTestLine(Echo& out, const valaszolo& x)
 {
+    out.reserve(x.id.size() + 24);
     out << "*Teszt valaszolo= " << x.id << (x.mind600 ? " 1" : " 0") << (x.voltNG ? " 1\n" : " 0\n");
 }
 
