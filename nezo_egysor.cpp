@@ -28,7 +28,8 @@ constexpr std::array<bool, 256> kBlank = [] {
     return blank;
 }();
 
-// The room that echo lets a text keep between calls.
+// The room that a test line's Echo, or a word put together across blocks,
+// keeps from one line to the next; more is given back.
 constexpr std::size_t kEchoRoom = 1 << 16;
 
 // Room after a block's line feed for findSpace's last 16 bytes.

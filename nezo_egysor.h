@@ -239,7 +239,8 @@ public:
         InputReadError = 1,    // the file opened, but a read failed
     };
 
-    // Opens the file named str for reading; reads nothing.
+    // Opens the file named str, a name as read from standard input (see
+    // port::openForReading), for reading; reads nothing.
     // Throws MissingInputFile if it cannot be opened.
     explicit nezoEnor(const std::string& str);
     nezoEnor(const nezoEnor&) = delete;
@@ -252,7 +253,8 @@ public:
     // the line's record, already echoed with an empty line after it, or
     // end() is true and nothing was printed.
     // Throws InputReadError if the read fails other than at the end of the
-    // file; what was printed before stays.
+    // file, and std::ios_base::failure if the test line cannot be written;
+    // what was printed before stays.
     // REQUIRES: end() is false, except on the call that first() makes.
     void next();
 

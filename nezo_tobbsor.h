@@ -60,7 +60,8 @@ public:
     // the line that follows its run, or end() is true and nothing was
     // printed. The respondent whose run reaches the end of the data is still
     // handed out; the call after it ends the walk.
-    // Throws nezoEnor::InputReadError as nezoEnor::next() does.
+    // Throws nezoEnor::InputReadError, and std::ios_base::failure if a test
+    // line cannot be written, as nezoEnor::next() does.
     // REQUIRES: end() is false, except on the call that first() makes.
     void next();
 
