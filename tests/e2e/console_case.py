@@ -5,10 +5,11 @@ the keyboard in code page 852. The user types a file name with accents at
 the prompt; the verdict and the hint to press Enter appear, the program
 waits, and Enter ends it with exit status 0.
 
-With --stdout-file, standard output goes to a file instead: then the
-program must not wait.
+With --stdout-file, standard output goes to a file instead; with
+--from-cmd, the program is started from cmd, so that the console is cmd's
+too. In neither case may the program wait.
 
-Usage: console_case.py <wine> <nezok.exe> <folder> <name> <verdict> [--stdout-file]
+Usage: console_case.py <wine> <nezok.exe> <folder> <name> <verdict> [--stdout-file | --from-cmd]
 """
 
 import fcntl
@@ -110,9 +111,14 @@ def wait_for_file(path, expected, console):
 def main():
     wine, program, folder, name, verdict = sys.argv[1:6]
     to_file = "--stdout-file" in sys.argv[6:]
+    from_cmd = "--from-cmd" in sys.argv[6:]
     with tempfile.TemporaryDirectory() as scratch:
         out = os.path.join(scratch, "out.txt")
-        command = "exec '%s' '%s'" % (wine, program)
+        if from_cmd:
+            # Wine's drive Z: is the root of the Linux file system.
+            command = "exec '%s' cmd /c '%s'" % (wine, "Z:" + program.replace("/", "\\"))
+        else:
+            command = "exec '%s' '%s'" % (wine, program)
         if to_file:
             command += " > '%s'" % out
         console = Console(command, folder)
@@ -129,6 +135,12 @@ def main():
                 written = f.read().decode("utf-8", "replace")
             if ("A felteteleknek megfelelo nezo:\n" + verdict + "\n") not in written or HINT in written:
                 fail("standard output was %r" % written)
+        elif from_cmd:
+            console.wait_for("A felteteleknek megfelelo nezo:")
+            console.wait_for(verdict)
+            status = console.exit_status()
+            if HINT in console.text():
+                fail("the program waited for Enter; the console showed %r" % console.text())
         else:
             console.wait_for("A felteteleknek megfelelo nezo:")
             console.wait_for(verdict)
