@@ -37,6 +37,13 @@ constexpr std::size_t kReadPast = 16;
 
 using Traits = std::streambuf::traits_type;
 
+// Passes the blanks from p on; returns the first byte that is no blank.
+const char* passBlanks(const char* p)
+{
+    while (kBlank[static_cast<unsigned char>(*p)]) ++p;
+    return p;
+}
+
 // Passes the decimal digits from p on, appending each to magnitude; once
 // above 2^31 it grows no more. Returns the first byte that is no digit.
 const char* passDigits(const char* p, std::uint64_t& magnitude)
@@ -102,10 +109,7 @@ void Bytes::setBlock(std::size_t size)
     _end = _p + size;
 }
 
-void Bytes::skipBlanks()
-{
-    while (kBlank[static_cast<unsigned char>(*_p)]) ++_p;
-}
+void Bytes::skipBlanks() { _p = passBlanks(_p); }
 
 std::string_view Bytes::word()
 {
@@ -291,7 +295,7 @@ private:
             ++_p;
             return true;
         }
-        while (kBlank[static_cast<unsigned char>(*_p)]) ++_p;
+        _p = passBlanks(_p);
         return *_p != '\n';
     }
 
