@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "nezo_egysor.h"
 #include "nezo_tobbsor.h"
 #include "port/port.h"
 
@@ -67,8 +68,10 @@ int run()
         if (port::consoleClosesOnExit()) waitForEnter();
         std::cout.flush();
     } catch (const std::ios_base::failure&) {
-        // std::cerr flushes std::cout first, which must not throw again.
+        // std::cerr flushes std::cout first, which must neither throw nor
+        // write again.
         std::cout.exceptions(std::ios::goodbit);
+        std::cout.setstate(std::ios::badbit);
         std::cerr << "A kimenettel problema van!\n";
         return 1;
     }

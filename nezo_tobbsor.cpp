@@ -16,10 +16,14 @@ void valaszoloEnor::next()
         if (e.sumido < 600) _cur.mind600 = false;
         if (std::string_view(e.kedvenc) == "NG") _cur.voltNG = true;
     }
+    echo();
+}
 
-    _echo.keep(0);
+void valaszoloEnor::echo()
+{
+    _echo.start();
     _echo << "Oszesitett adat: ";
-    appendTestLine(_echo, _cur);
+    putTestLine(_echo, _cur);
     _echo << '\n';
-    _echo.send();
+    _echo.send(_out);
 }

@@ -4,19 +4,16 @@
 // The upper layer: respondents, built on the weekly records of
 // nezo_egysor.h. valaszoloEnor folds every run of consecutive lines with the
 // same identifier into one respondent and echoes each respondent it
-// completes to standard output as a test line.
+// completes as a test line.
 
 #include <cassert>
+#include <iostream>
 #include <ostream>
+#include <streambuf>
 #include <string>
 
+#include "echo/echo.h"
 #include "nezo_egysor.h"
-
-struct valaszolo;
-
-// Appends x's test line to out: "*Teszt valaszolo= <id> <mind600> <voltNG>",
-// each flag as 1 or 0, and a line end.
-inline void appendTestLine(Echo& out, const valaszolo& x);
 
 // One respondent: a run of consecutive lines with the same identifier.
 struct valaszolo {
@@ -24,27 +21,36 @@ struct valaszolo {
     bool mind600 = false;  // every week of the run has sumido of at least 600
     bool voltNG = false;   // some week of the run has the favourite "NG"
 
-    // Writes x's test line, as appendTestLine gives it; the caller flushes.
-    friend std::ostream& operator<<(std::ostream& out, const valaszolo& x)
-    {
-        Echo line;
-        appendTestLine(line, x);
-        return out << line.text();
-    }
+    // Writes x's test line, as putTestLine gives it; the caller flushes.
+    friend std::ostream& operator<<(std::ostream& out, const valaszolo& x);
 };
 
-inline void appendTestLine(Echo& out, const valaszolo& x)
+// Appends x's test line to out: "*Teszt valaszolo= <id> <mind600>
+// <voltNG>", each flag as 1 or 0, and a line end.
+inline void putTestLine(Echo& out, const valaszolo& x)
 {
     out.reserve(x.id.size() + 24);
     out << "*Teszt valaszolo= " << x.id << (x.mind600 ? " 1" : " 0") << (x.voltNG ? " 1\n" : " 0\n");
 }
 
-// Walks the respondents of one survey file through a nezoEnor over it.
+inline std::ostream& operator<<(std::ostream& out, const valaszolo& x)
+{
+    Echo line;
+    putTestLine(line, x);
+    return out << line.text();
+}
+
+// Walks the respondents of one survey through a nezoEnor over it.
 class valaszoloEnor {
 public:
-    // Opens the file named str; reads nothing.
+    // Opens the file named str, as nezoEnor does; reads nothing.
     // Throws nezoEnor::MissingInputFile if it cannot be opened.
-    explicit valaszoloEnor(const std::string& str) : y(str) {}
+    explicit valaszoloEnor(const std::string& str) : y(str), _out(*std::cout.rdbuf()) {}
+
+    // Reads the survey from in and echoes to out; reads nothing yet.
+    // REQUIRES: in and out outlive the enumerator.
+    valaszoloEnor(std::streambuf& in, std::streambuf& out) : y(in, out), _out(out) {}
+
     valaszoloEnor(const valaszoloEnor&) = delete;
     valaszoloEnor& operator=(const valaszoloEnor&) = delete;
 
@@ -58,7 +64,7 @@ public:
     // Completes the following respondent. After it, either end() is false
     // and current() is the respondent, already echoed after the test line of
     // the line that follows its run, or end() is true and nothing was
-    // printed. The respondent whose run reaches the end of the data is still
+    // echoed. The respondent whose run reaches the end of the data is still
     // handed out; the call after it ends the walk.
     // Throws nezoEnor::InputReadError, and std::ios_base::failure if a test
     // line cannot be written, as nezoEnor::next() does.
@@ -76,9 +82,13 @@ public:
     bool end() const { return _end; }
 
 private:
+    // Writes "Oszesitett adat: ", _cur's test line and an empty line to _out.
+    void echo();
+
     nezoEnor y;
     valaszolo _cur;
     bool _end = true;
+    std::streambuf& _out;
     Echo _echo;  // the test line last written
 };
 

@@ -33,8 +33,8 @@ struct Run {
 
 // Runs argv through the measuring program with standard input from the file
 // `in` and standard output to the file `out`; fails unless it exits with 0.
-Run run(const std::string& measure, const std::vector<std::string>& argv,
-        const std::string& in, const std::string& out)
+Run run(const std::string& measure, const std::vector<std::string>& argv, const std::string& in,
+        const std::string& out)
 {
     std::string command = "'" + measure + "' '" + in + "' '" + out + "'";
     for (const std::string& a : argv) command += " '" + a + "'";
@@ -59,8 +59,7 @@ bool sameBytes(const std::string& a, const std::string& b)
 // The instructions that callgrind counts for argv, run with standard input
 // from the file `in` and standard output to the file `out`; 0 if valgrind
 // cannot be run.
-double instructions(const std::vector<std::string>& argv, const std::string& in,
-                    const std::string& out)
+double instructions(const std::vector<std::string>& argv, const std::string& in, const std::string& out)
 {
     std::string command = "valgrind --tool=callgrind --callgrind-out-file=/dev/null";
     for (const std::string& a : argv) command += " '" + a + "'";
@@ -149,8 +148,8 @@ int main(int argc, char** argv)
         std::cout << "  " << std::left << std::setw(6) << p.name << std::right << " median "
                   << median(p.runs, &Run::seconds) << " s   peak "
                   << static_cast<long>(median(p.runs, &Run::peakKiB)) << " KiB\n";
-    const double n = median(nezokRuns.runs, &Run::seconds),
-                 f = median(programs[1].runs, &Run::seconds), a = median(awkRuns.runs, &Run::seconds);
+    const double n = median(nezokRuns.runs, &Run::seconds), f = median(programs[1].runs, &Run::seconds),
+                 a = median(awkRuns.runs, &Run::seconds);
     std::cout << std::setprecision(2) << "  nezok/floor " << n / f << " (target at most 1.08)\n"
               << "  awk/nezok   " << a / n << "\n"
               << "  awk/floor   " << a / f << "\n"
@@ -164,11 +163,10 @@ int main(int argc, char** argv)
         longRuns.push_back(run(measure, {nezok}, longName, out));
     }
     const double peak4 = median(largeRuns, &Run::peakKiB), peakLong = median(longRuns, &Run::peakKiB);
-    std::cout << std::setprecision(0) << "nezok peak memory: 1M lines " << peak1 << " KiB, 4M lines "
-              << peak4 << " KiB: 4M/1M " << std::setprecision(2) << peak4 / peak1
-              << " (target within 10%)\n"
-              << "  one 64 MiB line " << std::setprecision(0) << peakLong << " KiB: "
-              << std::setprecision(2) << peakLong / static_cast<double>(longBytes / 1024)
+    std::cout << std::setprecision(0) << "nezok peak memory: 1M lines " << peak1 << " KiB, 4M lines " << peak4
+              << " KiB: 4M/1M " << std::setprecision(2) << peak4 / peak1 << " (target within 10%)\n"
+              << "  one 64 MiB line " << std::setprecision(0) << peakLong << " KiB: " << std::setprecision(2)
+              << peakLong / static_cast<double>(longBytes / 1024)
               << " of the line's size (target at most 2)\n";
 
     // Instructions per line on a survey of 100,000 lines.

@@ -96,7 +96,8 @@ int main()
         }
         if (n == 0) break;
         for (;;) {
-            const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            const char* lf =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
             if (!lf) break;
             if (lf == p) {  // an empty line ends the data
                 if (started) respondentLine(" 1 1\n\n");

@@ -31,10 +31,9 @@ private:
     std::uint64_t _state = 20261222;
 };
 
-const char* const kChannels[] = {"RTL",     "TV2",    "M1",        "M2",
-                                 "Duna",    "ATV",    "Viasat3",   "Cool",
-                                 "Film+",   "HBO",    "Discovery", "Spektrum",
-                                 "Comedy",  "Minimax", "NG",       "Eurosport"};
+const char* const kChannels[] = {"RTL",     "TV2",     "M1",    "M2",       "Duna",      "ATV",
+                                 "Viasat3", "Cool",    "Film+", "HBO",      "Discovery", "Spektrum",
+                                 "Comedy",  "Minimax", "NG",    "Eurosport"};
 const int kChannelCount = sizeof kChannels / sizeof *kChannels;
 
 struct Week {

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::size_t blockSize = 1 + data[0] % 16;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::vector<nezo> expected = referenceRecords(bytes);
+    const std::vector<Week> expected = referenceRecords(bytes);
     for (const std::size_t block : {blockSize, std::size_t{1} << 16}) {
         if (lineReaderRecords(bytes, block) != expected) {
             std::fprintf(stderr, "LineReader differs from the string stream, block %zu\n", block);

@@ -1,19 +1,15 @@
-// libFuzzer target: any bytes, as a survey file, through both enumerators
+// libFuzzer target: any bytes, as a survey, through both enumerators
 // and the search. Every test line written must be well-formed, and the whole
 // output must equal what the reference records give when folded into
 // respondents by hand.
-
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "nezo_tobbsor.h"
@@ -27,10 +23,7 @@ namespace {
     std::abort();
 }
 
-bool isWord(const std::string& s)
-{
-    return s.find_first_of(" \t\n\v\f\r") == std::string::npos;
-}
+bool isWord(const std::string& s) { return s.find_first_of(" \t\n\v\f\r") == std::string::npos; }
 
 bool isFlag(const std::string& s) { return s == "0" || s == "1"; }
 
@@ -60,7 +53,8 @@ void checkWellFormed(const std::string& out)
     std::istringstream lines(out);
     std::string line, empty;
     while (std::getline(lines, line)) {
-        if (!std::getline(lines, empty) || !empty.empty()) failure("test line without an empty line after it", line);
+        if (!std::getline(lines, empty) || !empty.empty())
+            failure("test line without an empty line after it", line);
         if (line.compare(0, record.size(), record) == 0) {
             const auto f = fields(line.substr(record.size()));
             if (f.size() != 4 || !isWord(f[0]) || !isInteger(f[1]) || !isWord(f[2]) || !isFlag(f[3]))
@@ -75,8 +69,10 @@ void checkWellFormed(const std::string& out)
     }
 }
 
-std::string echoOf(const nezo& x)
+std::string echoOf(const Week& week)
 {
+    nezo x;
+    std::tie(x.id, x.sumido, x.kedvenc, x.mind60) = week;
     std::ostringstream out;
     out << x << '\n';
     return out.str();
@@ -84,19 +80,19 @@ std::string echoOf(const nezo& x)
 
 // What the enumerators and the search write for these records, and the
 // identifier found ("" and found false if none).
-std::string expectedOutput(const std::vector<nezo>& records, bool& found, std::string& id)
+std::string expectedOutput(const std::vector<Week>& records, bool& found, std::string& id)
 {
     std::string out;
     std::size_t i = 0;
     if (!records.empty()) out += echoOf(records[0]);
     auto nextRespondent = [&](valaszolo& v) {
         if (i == records.size()) return false;
-        v.id = records[i].id;
+        v.id = std::get<0>(records[i]);
         v.mind600 = true;
         v.voltNG = false;
-        for (; i < records.size() && records[i].id == v.id;) {
-            if (records[i].sumido < 600) v.mind600 = false;
-            if (records[i].kedvenc == "NG") v.voltNG = true;
+        for (; i < records.size() && std::get<0>(records[i]) == v.id;) {
+            if (std::get<1>(records[i]) < 600) v.mind600 = false;
+            if (std::get<2>(records[i]) == "NG") v.voltNG = true;
             if (++i < records.size()) out += echoOf(records[i]);
         }
         std::ostringstream line;
@@ -119,18 +115,13 @@ std::string expectedOutput(const std::vector<nezo>& records, bool& found, std::s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() /
-         ("nezok_survey_fuzzer_" + std::to_string(::getpid()) + ".txt")).string();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::ofstream(path, std::ios::binary) << bytes;
-
-    std::ostringstream out;
-    std::streambuf* const old = std::cout.rdbuf(out.rdbuf());
+    std::stringbuf in(bytes);
+    std::stringbuf out;
     bool l = false;
     valaszolo elem;
     {
-        valaszoloEnor t(path);
+        valaszoloEnor t(in, out);
         t.first();
         while (!l && !t.end()) {
             elem = t.current();
@@ -138,7 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             t.next();
         }
     }
-    std::cout.rdbuf(old);
 
     checkWellFormed(out.str());
     bool found;

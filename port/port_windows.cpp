@@ -1,4 +1,4 @@
-#include "port.h"
+#include "port/port.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -36,10 +36,11 @@ void openForReading(std::ifstream& f, const std::string& name)
             return;
         }
         const int size = static_cast<int>(name.size());
-        const int wideSize = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size, nullptr, 0);
+        const int wideSize =
+            MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size, nullptr, 0);
         wide.resize(static_cast<std::size_t>(wideSize));
-        if (wideSize == 0 ||
-            MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size, wide.data(), wideSize) != wideSize) {
+        if (wideSize == 0 || MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size,
+                                                 wide.data(), wideSize) != wideSize) {
             f.setstate(std::ios::failbit);
             return;
         }

@@ -4,6 +4,7 @@
 
 #include <ios>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,10 +16,12 @@ namespace {
 // id, mind600, voltNG
 using Respondent = std::tuple<std::string, bool, bool>;
 
-std::vector<Respondent> readRespondents(const std::string& path)
+std::vector<Respondent> readRespondents(const std::string& bytes)
 {
     std::vector<Respondent> respondents;
-    valaszoloEnor t(path);
+    std::stringbuf in(bytes);
+    std::stringbuf out;
+    valaszoloEnor t(in, out);
     for (t.first(); !t.end(); t.next()) {
         const valaszolo v = t.current();
         respondents.emplace_back(v.id, v.mind600, v.voltNG);
@@ -38,9 +41,7 @@ class FoldTest : public testing::TestWithParam<FoldCase> {};
 
 TEST_P(FoldTest, GivesTheseRespondents)
 {
-    const SurveyFile file(GetParam().bytes);
-    CoutCapture out;
-    EXPECT_EQ(readRespondents(file.path()), GetParam().respondents);
+    EXPECT_EQ(readRespondents(GetParam().bytes), GetParam().respondents);
 }
 
 const char kExample[] =
@@ -52,27 +53,29 @@ const char kExample[] =
 
 const FoldCase kFolds[] = {
     {"Example", kExample, {{"A1", false, false}, {"B2", true, true}, {"C3", true, true}}},
-    {"SixHundredKeepsFiveNinetyNineClears", "A d K 600 NG\nB d K 599 NG\n",
+    {"SixHundredKeepsFiveNinetyNineClears",
+     "A d K 600 NG\nB d K 599 NG\n",
      {{"A", true, true}, {"B", false, true}}},
-    {"OneShortWeekInEitherOrder", "A d K 700 F\nA d K 500 F\nB d K 500 F\nB d K 700 F\n",
+    {"OneShortWeekInEitherOrder",
+     "A d K 700 F\nA d K 500 F\nB d K 500 F\nB d K 700 F\n",
      {{"A", false, false}, {"B", false, false}}},
     {"NGInAnyWeek", "A d K 700 F\nA d K 700 NG\nA d K 700 F\n", {{"A", true, true}}},
-    {"NGExactlyAndCaseSensitive", "A d K 700 ng\nB d K 700 NGx\nC d K 700 xNG\n",
+    {"NGExactlyAndCaseSensitive",
+     "A d K 700 ng\nB d K 700 NGx\nC d K 700 xNG\n",
      {{"A", true, false}, {"B", true, false}, {"C", true, false}}},
     {"NGAsChannelOfAPair", "A d NG 700 F\n", {{"A", true, false}}},
     {"NGAsChannelOfTheLastPair", "A d NG 700\n", {{"A", true, true}}},
     {"NGBeforeANonNumber", "A d K 700 NG x\n", {{"A", true, true}}},
-    {"SeparatedRunsAreTwoRespondents", "A d K 700 NG\nB d K 700 F\nA d K 100 F\n",
+    {"SeparatedRunsAreTwoRespondents",
+     "A d K 700 NG\nB d K 700 F\nA d K 100 F\n",
      {{"A", true, true}, {"B", true, false}, {"A", false, false}}},
-    {"EmptyLineEndsRunAndData", "A d K 700 F\n\nA d K 100 F\nB d K 700 NG\n",
-     {{"A", true, false}}},
-    {"WhiteSpaceLineJoinsTheRun", "A d K 700 NG\n \nB d K 700 NG\n",
-     {{"A", false, true}, {"B", true, true}}},
-    {"WhiteSpaceFirstLineIsAnEmptyIdentifier", " \nA d K 700 NG\n",
-     {{"", false, false}, {"A", true, true}}},
+    {"EmptyLineEndsRunAndData", "A d K 700 F\n\nA d K 100 F\nB d K 700 NG\n", {{"A", true, false}}},
+    {"WhiteSpaceLineJoinsTheRun", "A d K 700 NG\n \nB d K 700 NG\n", {{"A", false, true}, {"B", true, true}}},
+    {"WhiteSpaceFirstLineIsAnEmptyIdentifier", " \nA d K 700 NG\n", {{"", false, false}, {"A", true, true}}},
     {"IdentifierOnlyIsAWeekOfNothing", "A d K 700 NG\nA\n", {{"A", false, true}}},
     {"NegativeWeekClears", "A d K -700 NG\n", {{"A", false, true}}},
-    {"IdenticalPrefixIsAnotherIdentifier", "A d K 700 NG\nAB d K 700 NG\n",
+    {"IdenticalPrefixIsAnotherIdentifier",
+     "A d K 700 NG\nAB d K 700 NG\n",
      {{"A", true, true}, {"AB", true, true}}},
     {"EmptyFile", "", {}},
     {"EmptyFirstLine", "\nA d K 700 NG\n", {}},
@@ -85,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Files, FoldTest, testing::ValuesIn(kFolds),
 // be read to see the run end.
 TEST(ValaszoloEnor, EchoesEachRespondentAfterTheLineThatEndsItsRun)
 {
-    const SurveyFile file("A d K 700 NG\nA d K 600 F\nB d K 100 F\n");
-    CoutCapture out;
-    valaszoloEnor t(file.path());
+    std::stringbuf in("A d K 700 NG\nA d K 600 F\nB d K 100 F\n");
+    std::stringbuf out;
+    valaszoloEnor t(in, out);
     t.first();
     EXPECT_EQ(out.str(),
               "*Teszt nezo= A 700 NG 1\n\n"
@@ -105,10 +108,10 @@ TEST(ValaszoloEnor, EchoesEachRespondentAfterTheLineThatEndsItsRun)
 
 TEST(ValaszoloEnor, OutputThatFillsUpThrowsAtTheRespondentItCannotTake)
 {
-    const SurveyFile file("A d K 700 NG\nB d K 100 F\n");
+    std::stringbuf in("A d K 700 NG\nB d K 100 F\n");
     const std::string lineEchoes = "*Teszt nezo= A 700 NG 1\n\n*Teszt nezo= B 100 F 1\n\n";
-    RefusingCout out(lineEchoes.size());
-    valaszoloEnor t(file.path());
+    RefusingBuffer out(lineEchoes.size());
+    valaszoloEnor t(in, out);
     EXPECT_THROW(t.first(), std::ios_base::failure);
     EXPECT_EQ(out.str(), lineEchoes);
 }
@@ -119,6 +122,17 @@ TEST(ValaszoloEnor, MissingFilePassesMissingInputFileOut)
     const std::string path = testing::TempDir() + "nezok_no_such_file.txt";
     EXPECT_EQ(fileErrorOf([&] { valaszoloEnor t(path); }), nezoEnor::MissingInputFile);
     EXPECT_EQ(out.str(), "");
+}
+
+TEST(ValaszoloEnor, ReadsTheFileItIsNamedAndEchoesToStandardOutput)
+{
+    const SurveyFile file("A d K 700 NG\n");
+    CoutCapture out;
+    valaszoloEnor t(file.path());
+    t.first();
+    ASSERT_FALSE(t.end());
+    EXPECT_EQ(t.current().id, "A");
+    EXPECT_EQ(out.str(), "*Teszt nezo= A 700 NG 1\n\nOszesitett adat: *Teszt valaszolo= A 1 1\n\n");
 }
 
 // /proc/self/mem opens and fails at its first read, on Linux and under Wine.

@@ -1,35 +1,36 @@
 #ifndef NEZOK_TESTS_TEST_SUPPORT_H
 #define NEZOK_TESTS_TEST_SUPPORT_H
 
-// Helpers for driving the enumerators in unit tests: a survey file on disk,
-// a capture of what the enumerators echo to standard output, and an output
-// that fills up.
+// Helpers for driving the enumerators in unit tests: a survey file on disk
+// and a capture of standard output, for the enumerators that open a file by
+// name; and the FileError that a call throws.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "nezo_egysor.h"
+#include "refusing_buffer.h"
 
-// A file in the test temporary directory holding exactly the given bytes,
-// removed when the object goes out of scope. One name per test.
+// A file holding exactly the given bytes, named for the test and the
+// process, removed when the object goes out of scope.
 class SurveyFile {
 public:
     explicit SurveyFile(const std::string& bytes)
     {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." +
-                           info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        _path = testing::TempDir() + "nezok_" + name + ".txt";
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        _path = testing::TempDir() + "nezok_" + std::to_string(::getpid()) + "_" + name + ".txt";
         std::ofstream(_path, std::ios::binary) << bytes;
     }
     SurveyFile(const SurveyFile&) = delete;
@@ -42,10 +43,11 @@ private:
     std::string _path;
 };
 
-// Redirects std::cout into a string for the object's lifetime.
+// Redirects std::cout into a string for the object's lifetime, for the
+// enumerators that echo to it.
 class CoutCapture {
 public:
-    CoutCapture() : _old(std::cout.rdbuf(_buf.rdbuf())) {}
+    CoutCapture() : _old(std::cout.rdbuf(&_buf)) {}
     CoutCapture(const CoutCapture&) = delete;
     CoutCapture& operator=(const CoutCapture&) = delete;
     ~CoutCapture() { std::cout.rdbuf(_old); }
@@ -53,46 +55,7 @@ public:
     std::string str() const { return _buf.str(); }
 
 private:
-    std::ostringstream _buf;
-    std::streambuf* _old;
-};
-
-// Redirects std::cout, for the object's lifetime, into a stream buffer that
-// takes the first `room` bytes written and refuses the rest, as a full disk
-// would.
-class RefusingCout {
-public:
-    explicit RefusingCout(std::size_t room) : _buf(room), _old(std::cout.rdbuf(&_buf)) {}
-    RefusingCout(const RefusingCout&) = delete;
-    RefusingCout& operator=(const RefusingCout&) = delete;
-    ~RefusingCout()
-    {
-        std::cout.rdbuf(_old);
-        std::cout.clear();
-    }
-
-    // What was taken.
-    const std::string& str() const { return _buf.taken; }
-
-private:
-    struct Buffer : std::streambuf {
-        explicit Buffer(std::size_t room) : room(room) {}
-        std::streamsize xsputn(const char* s, std::streamsize n) override
-        {
-            const auto take = std::min(static_cast<std::size_t>(n), room - taken.size());
-            taken.append(s, take);
-            return static_cast<std::streamsize>(take);
-        }
-        int_type overflow(int_type c) override
-        {
-            if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-            const char ch = traits_type::to_char_type(c);
-            return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
-        }
-        std::size_t room;
-        std::string taken;
-    };
-    Buffer _buf;
+    std::stringbuf _buf;
     std::streambuf* _old;
 };
 

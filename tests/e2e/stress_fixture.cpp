@@ -37,14 +37,14 @@ public:
 
     void record(const std::string& id, std::int64_t sum, const std::string& favourite, bool all60)
     {
-        _expected << "*Teszt nezo= " << id << ' ' << sum << ' ' << favourite << ' '
-                  << (all60 ? 1 : 0) << "\n\n";
+        _expected << "*Teszt nezo= " << id << ' ' << sum << ' ' << favourite << ' ' << (all60 ? 1 : 0)
+                  << "\n\n";
     }
 
     void respondent(const std::string& id, bool all600, bool ng)
     {
-        _expected << "Oszesitett adat: *Teszt valaszolo= " << id << ' ' << (all600 ? 1 : 0)
-                  << ' ' << (ng ? 1 : 0) << "\n\n";
+        _expected << "Oszesitett adat: *Teszt valaszolo= " << id << ' ' << (all600 ? 1 : 0) << ' '
+                  << (ng ? 1 : 0) << "\n\n";
     }
 
     void found(const std::string& id) { _expected << "A felteteleknek megfelelo nezo:\n" << id << '\n'; }
@@ -100,7 +100,9 @@ void longIdentifier(Fixture& f)
     const std::string alphabet = std::string("abcxyz\xC3\xA9\xFF", 9) + '\0';
     std::string id;
     for (int i = 0; id.size() < 100000; ++i) id += alphabet[static_cast<std::size_t>(i) % alphabet.size()];
-    f.survey() << id << " d K 600 F\n" << id << " d K 300 L 300 NG\n" << "B d K 1 F";
+    f.survey() << id << " d K 600 F\n"
+               << id << " d K 300 L 300 NG\n"
+               << "B d K 1 F";
     f.record(id, 600, "F", true);
     f.record(id, 600, "NG", true);
     f.record("B", 1, "F", false);
@@ -116,9 +118,7 @@ void manyRespondents(Fixture& f)
 {
     const int respondents = 5000, match = 4000;
     auto idOf = [](int r) { return std::string("V\0", 2) + std::to_string(r) + "\xFF"; };
-    auto favouriteOf = [&](int r, int week) {
-        return r == match && week == r % 3 ? "NG" : "N\xC3\x89G";
-    };
+    auto favouriteOf = [&](int r, int week) { return r == match && week == r % 3 ? "NG" : "N\xC3\x89G"; };
     for (int r = 1; r <= respondents; ++r) {
         for (int week = 0; week <= r % 3; ++week) {
             if (r > 1 || week > 0) f.survey() << '\n';  // so the last line has none

@@ -1,0 +1,81 @@
+#include "reader/block.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "reader/find_space.h"
+#include "reader/minutes.h"
+
+namespace {
+
+// Room after a block's line feed for findSpace's last 16 bytes.
+constexpr std::size_t kReadPast = 16;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+using Traits = std::streambuf::traits_type;
+
+}  // namespace
+
+Block::Block(std::streambuf& in, std::size_t blockSize)
+    : _in(in), _blockSize(blockSize), _bytes(blockSize + kReadPast)
+{
+    assert(blockSize > 0);
+    setBlock(0);
+}
+
+void Block::setBlock(std::size_t size)
+{
+    _bytes[size] = '\n';
+    _p = _bytes.data();
+    _end = _p + size;
+}
+
+void Block::skipBlanks() { _p = passBlanks(_p); }
+
+std::string_view Block::word()
+{
+    const char* begin = _p;
+    _p = findSpace(_p);
+    return {begin, static_cast<std::size_t>(_p - begin)};
+}
+
+std::size_t Block::digits(std::uint64_t& magnitude)
+{
+    const char* begin = _p;
+    _p = passDigits(_p, magnitude);
+    return static_cast<std::size_t>(_p - begin);
+}
+
+const char* Block::nextLineFeed() const
+{
+    return static_cast<const char*>(std::memchr(_p, '\n', static_cast<std::size_t>(_end - _p) + 1));
+}
+
+bool Block::refill()
+{
+    // sgetc reads the input once if the stream buffer holds nothing; sgetn
+    // then takes no more than it holds. (A stream buffer that does not tell
+    // what it holds gives one byte at a time.)
+    std::streamsize n = 0;
+    if (!Traits::eq_int_type(_in.sgetc(), Traits::eof())) {
+        const std::streamsize held = std::max<std::streamsize>(_in.in_avail(), 1);
+        n = _in.sgetn(_bytes.data(), std::min(held, static_cast<std::streamsize>(_blockSize)));
+    }
+    setBlock(static_cast<std::size_t>(n));
+    return n > 0;
+}
+
+void Block::skipByteOrderMark()
+{
+    std::size_t matched = 0;
+    while (matched < kByteOrderMark.size() &&
+           Traits::eq_int_type(_in.sgetc(), Traits::to_int_type(kByteOrderMark[matched]))) {
+        _in.sbumpc();
+        ++matched;
+    }
+    if (matched < kByteOrderMark.size()) {
+        std::copy_n(kByteOrderMark.data(), matched, _bytes.data());
+        setBlock(matched);
+    }
+}

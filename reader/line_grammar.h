@@ -1,0 +1,42 @@
+#ifndef NEZOK_READER_LINE_GRAMMAR_H
+#define NEZOK_READER_LINE_GRAMMAR_H
+
+// The grammar of a survey line: an identifier, a date, then pairs of a
+// channel and its minutes, and last the favourite channel.
+
+#include <cstdint>
+#include <string_view>
+
+// What one line says. The views stay valid until the next line is read.
+struct LineFields {
+    std::string_view identifier;  // the first word; empty if the line has none
+    std::string_view favourite;   // the channel word read last; empty if none
+    std::int64_t sum = 0;         // the sum of the minutes values read
+    bool allAtLeast60 = true;     // every minutes value read is at least 60
+};
+
+// Interprets one line read through `is` (see words.h): the first word is
+// the identifier, the second the date, which is not used; then pairs of a
+// channel and minutes are summed until a minutes value cannot be read, and
+// the channel word read last is the favourite. A read that fails ends the
+// line's reading, as it would a string stream's: the rest is passed, up to
+// the line feed.
+template <class Words>
+LineFields interpret(Words& is)
+{
+    LineFields line;
+    std::string_view date;
+    if (is.identifier() && is.word(date)) {
+        std::int32_t minutes = 0;
+        while (is.channel() && is.number(minutes)) {
+            line.sum += minutes;
+            if (minutes < 60) line.allAtLeast60 = false;
+        }
+    }
+    is.skipRest();
+    line.identifier = is.identifierRead();
+    line.favourite = is.lastChannel();
+    return line;
+}
+
+#endif

@@ -1,0 +1,37 @@
+#ifndef NEZOK_READER_MINUTES_H
+#define NEZOK_READER_MINUTES_H
+
+// A minutes value: an optional sign and decimal digits, within the range of
+// a 32-bit signed integer, as formatted extraction reads it.
+
+#include <cstddef>
+#include <cstdint>
+
+// Above this a magnitude is out of range whatever its sign.
+inline constexpr std::uint64_t kMagnitudeLimit = std::uint64_t{1} << 31;
+
+// Passes the decimal digits from p on, appending each to magnitude; once
+// above kMagnitudeLimit it grows no more. Returns the first byte that is no
+// digit. REQUIRES: such a byte stands at or after p.
+inline const char* passDigits(const char* p, std::uint64_t& magnitude)
+{
+    std::uint64_t m = magnitude;
+    for (unsigned digit = 0; (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10; ++p) {
+        m = m <= kMagnitudeLimit ? m * 10 + digit : m;
+    }
+    magnitude = m;
+    return p;
+}
+
+// Sets n to the value of `digits` digits of `magnitude` after `sign` (a
+// byte that is '-' for a negative value). False, leaving n as it was, if
+// there is no digit or the value is outside the range of n.
+inline bool toMinutes(char sign, std::uint64_t magnitude, std::size_t digits, std::int32_t& n)
+{
+    if (digits == 0 || magnitude > (sign == '-' ? kMagnitudeLimit : kMagnitudeLimit - 1)) return false;
+    n = sign == '-' ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))
+                    : static_cast<std::int32_t>(magnitude);
+    return true;
+}
+
+#endif

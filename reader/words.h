@@ -1,0 +1,150 @@
+#ifndef NEZOK_READER_WORDS_H
+#define NEZOK_READER_WORDS_H
+
+// The words and numbers of one line, read exactly as `is >> word` and
+// `is >> number` would read them from a string stream over the line. Both
+// readers offer the same operations to the grammar of a line; the caller
+// stops at the first read that fails, and the line's line feed stays unread.
+//
+//   word(w)       skip white space, then take the bytes up to the next
+//                 white space as w; fail at the line's end.
+//   identifier()  as word(), into identifierRead().
+//   channel()     as word(), into lastChannel(); the channel before it stays
+//                 there if it fails.
+//   number(n)     skip white space, then take an optional sign and the
+//                 longest run of digits; fail if there is no digit or the
+//                 value is outside the range of n.
+//   skipRest()    pass what is left of the line, up to its line feed.
+//
+// identifierRead() and lastChannel() (empty until read) stay valid to the
+// end of the line; a word of word() until the next read.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "reader/block.h"
+#include "reader/find_space.h"
+#include "reader/minutes.h"
+
+// Reads a line that the block holds whole; so no read of the input can come
+// between. Every word views the block.
+class WordsInBlock {
+public:
+    // REQUIRES: lineFeed is the first line feed at or after p.
+    WordsInBlock(const char* p, const char* lineFeed) : _p(p), _lineFeed(lineFeed) {}
+
+    bool word(std::string_view& w)
+    {
+        if (!skipSpace()) return false;
+        const char* begin = _p;
+        _p = findSpace(_p);
+        w = std::string_view(begin, static_cast<std::size_t>(_p - begin));
+        return true;
+    }
+
+    bool identifier() { return word(_identifier); }
+
+    std::string_view identifierRead() const { return _identifier; }
+
+    bool channel() { return word(_channel); }
+
+    std::string_view lastChannel() const { return _channel; }
+
+    bool number(std::int32_t& n)
+    {
+        if (!skipSpace()) return false;
+        const char sign = *_p;
+        if (sign == '-' || sign == '+') ++_p;
+        std::uint64_t magnitude = 0;
+        const char* begin = _p;
+        _p = passDigits(_p, magnitude);
+        return toMinutes(sign, magnitude, static_cast<std::size_t>(_p - begin), n);
+    }
+
+    void skipRest() { _p = _lineFeed; }
+
+private:
+    bool skipSpace()
+    {
+        // Mostly a single blank stands before the next word.
+        if (*_p == ' ' && !isSpace(_p[1])) {
+            ++_p;
+            return true;
+        }
+        _p = passBlanks(_p);
+        return *_p != '\n';
+    }
+
+    const char* _p;
+    const char* _lineFeed;
+    std::string_view _identifier;
+    std::string_view _channel;
+};
+
+// The room that words read across blocks are put together in, kept from
+// one line to the next.
+struct WordRooms {
+    std::string identifier;
+    std::string channel;
+    std::string other;
+
+    // Gives back the room of a long word, keeping what a usual line needs.
+    void giveBackLarge();
+};
+
+// Reads a line from the block's position on, refilling the block as the
+// line goes on past it. A word that meets the end of the block is put
+// together in one of the rooms; an identifier or channel that views the
+// block moves into its room before the block is refilled.
+class WordsAcrossBlocks {
+public:
+    WordsAcrossBlocks(Block& block, WordRooms& rooms)
+        : _block(block), _other(rooms.other), _identifier{{}, rooms.identifier}, _channel{{}, rooms.channel}
+    {
+    }
+
+    bool word(std::string_view& w) { return wordInto(w, _other); }
+
+    bool identifier() { return keep(_identifier); }
+
+    std::string_view identifierRead() const { return _identifier.word; }
+
+    bool channel() { return keep(_channel); }
+
+    std::string_view lastChannel() const { return _channel.word; }
+
+    bool number(std::int32_t& n);
+
+    void skipRest();
+
+private:
+    // A word that stays valid to the end of the line.
+    struct Kept {
+        std::string_view word;
+        std::string& room;
+        bool inBlock = false;  // word views the block, not room
+    };
+
+    // As word(), putting a word that meets the end of the block together
+    // in room.
+    bool wordInto(std::string_view& w, std::string& room);
+
+    // As word(), into k; k keeps its word if there is none.
+    bool keep(Kept& k);
+
+    // Skips white space up to the next byte of the line. Fails at the
+    // line's end; the line feed stays unread.
+    bool skipSpace();
+
+    // Reads the next block, first moving the kept words out of the one
+    // that is about to be overwritten.
+    bool refill();
+
+    Block& _block;
+    std::string& _other;
+    Kept _identifier;
+    Kept _channel;
+};
+
+#endif

@@ -1,0 +1,52 @@
+#include "reader/line_grammar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "reader/words.h"
+
+namespace {
+
+// identifier, favourite, sum, allAtLeast60
+using Fields = std::tuple<std::string, std::string, std::int64_t, bool>;
+
+Fields fieldsOf(const std::string& line)
+{
+    const std::string bytes = line + '\n' + std::string(16, 'x');
+    WordsInBlock is(bytes.data(), bytes.data() + line.size());
+    const LineFields f = interpret(is);
+    return {std::string(f.identifier), std::string(f.favourite), f.sum, f.allAtLeast60};
+}
+
+struct GrammarCase {
+    const char* name;
+    const char* line;
+    Fields fields;
+};
+
+void PrintTo(const GrammarCase& c, std::ostream* os) { *os << c.name; }
+
+class GrammarTest : public testing::TestWithParam<GrammarCase> {};
+
+TEST_P(GrammarTest, GivesTheseFields) { EXPECT_EQ(fieldsOf(GetParam().line), GetParam().fields); }
+
+// The line's own fields: a line with no word has no identifier (the record
+// above keeps the one before).
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GrammarTest,
+    testing::Values(GrammarCase{"PairsThenFavourite", "A1 d1 RTL 120 M1 45 NG", {"A1", "NG", 165, false}},
+                    GrammarCase{"NoWord", " \t ", {"", "", 0, true}},
+                    GrammarCase{"IdentifierOnly", "A", {"A", "", 0, true}},
+                    GrammarCase{"DateIsNoChannel", "A 700", {"A", "", 0, true}},
+                    GrammarCase{"FavouriteAfterDate", "A d F", {"A", "F", 0, true}},
+                    GrammarCase{"LastPairsChannel", "A d K 100 L 70", {"A", "L", 170, true}},
+                    GrammarCase{"StopsAtNotANumber", "A d K 100 L x M 100 F", {"A", "L", 100, true}},
+                    GrammarCase{"SumBeyond32Bits",
+                                "A d K -2147483648 K -2147483648 K -2147483648 K -2147483648 K -2147483648 F",
+                                {"A", "F", -10737418240, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

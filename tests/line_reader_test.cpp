@@ -1,0 +1,131 @@
+#include "reader/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <random>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "line_cases.h"
+#include "reference_line.h"
+
+namespace {
+
+// The survey table through LineReader alone, in blocks so small that every
+// word, number and line end of the table meets a block boundary.
+class BlocksTest : public testing::TestWithParam<std::tuple<LinesCase, std::size_t>> {};
+
+TEST_P(BlocksTest, GiveTheSameRecords)
+{
+    const auto& [c, blockSize] = GetParam();
+#ifdef _WIN32
+    if (c.bytes.find("\r\n") != std::string::npos)
+        GTEST_SKIP() << "on Windows CR LF is left to text mode, which a string buffer lacks";
+#endif
+    EXPECT_EQ(lineReaderRecords(c.bytes, blockSize), c.weeks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BlocksTest, testing::Combine(testing::ValuesIn(kLines), testing::Values<std::size_t>(1, 2, 3, 7)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_Block" + std::to_string(std::get<1>(info.param));
+    });
+
+// A random survey made of pieces that meet every rule of the format: each
+// kind of white space, signs, numbers at and beyond the 32-bit limits,
+// digits followed by letters, NUL and bytes above 127, CR before and apart
+// from line feeds, empty lines, whole and partial byte order marks.
+std::string randomSurvey(std::mt19937& rng)
+{
+    // clang-format off
+    static const char* const kPieces[] = {
+        "A", "NG", "ng", "x", "\xC3\xA9", "\xFF", "K", "0", "59", "60", "600", "-5", "+7", "007",
+        "2147483647", "2147483648", "-2147483648", "-2147483649", "99999999999999999999", "45x", "-", "+",
+        "--1", "1-", "0x10", "1.5", " ", " ", " ", "  ", "\t", "\v", "\f", "\r", "\n", "\n", "\r\n",
+        "\r\r\n", "\n\n", "\xEF\xBB\xBF", "\xEF", "\xEF\xBB"
+    };
+    // clang-format on
+    const std::size_t pieceCount = sizeof kPieces / sizeof *kPieces;
+    std::string bytes;
+    const unsigned length = rng() % 40;
+    for (unsigned i = 0; i < length; ++i) {
+        if (rng() % 16 == 0) {
+            bytes += '\0';
+        } else {
+            bytes += kPieces[rng() % pieceCount];
+        }
+    }
+    return bytes;
+}
+
+TEST(LineReader, EqualsStringStreamExtractionOnRandomSurveys)
+{
+    std::mt19937 rng(20261222);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string bytes = randomSurvey(rng);
+        const std::vector<Week> expected = referenceRecords(bytes);
+        for (const std::size_t blockSize : {std::size_t{1}, std::size_t{5}, std::size_t{1} << 16})
+            ASSERT_EQ(lineReaderRecords(bytes, blockSize), expected)
+                << "survey " << testing::PrintToString(bytes) << ", block " << blockSize;
+    }
+}
+
+// The fields of a line stay valid until the next read, wherever the line's
+// words lie: here each line goes on past a block of 16 bytes, with words
+// longer than the block.
+TEST(LineReader, FieldsOfALineAcrossBlocksStayValid)
+{
+    const std::string id(40, 'i'), channel(23, 'c');
+    std::stringbuf in(id + " d K 100 " + channel + " x5 " + std::string(30, 'y') + "\n" + id + " " +
+                      std::string(17, 'd') + "\n");
+    LineReader reader(in, 16);
+    LineFields line;
+    ASSERT_TRUE(reader.read(line));
+    EXPECT_EQ(line.identifier, id);
+    EXPECT_EQ(line.favourite, channel);
+    EXPECT_EQ(line.sum, 100);
+    ASSERT_TRUE(reader.read(line));
+    EXPECT_EQ(line.identifier, id);
+    EXPECT_EQ(line.favourite, "");
+    EXPECT_FALSE(reader.read(line));
+}
+
+// A survey that arrives in pieces, as from a terminal or a FIFO: a line is
+// read from the pieces it needs, and the reader asks for no more.
+class Pieces : public std::streambuf {
+public:
+    explicit Pieces(std::vector<std::string> pieces) : _pieces(std::move(pieces)) {}
+
+    std::size_t piecesTaken() const { return _next; }
+
+protected:
+    int_type underflow() override
+    {
+        if (_next == _pieces.size()) return traits_type::eof();
+        std::string& piece = _pieces[_next++];
+        setg(piece.data(), piece.data(), piece.data() + piece.size());
+        return traits_type::to_int_type(piece[0]);
+    }
+
+private:
+    std::vector<std::string> _pieces;
+    std::size_t _next = 0;
+};
+
+TEST(LineReader, WaitsForNoMoreThanTheLineNeeds)
+{
+    Pieces in({"A d K 6", "00 NG\n", "B d F\n"});
+    LineReader reader(in);
+    LineFields line;
+    ASSERT_TRUE(reader.read(line));
+    EXPECT_EQ(line.sum, 600);
+    EXPECT_EQ(in.piecesTaken(), 2u);
+    ASSERT_TRUE(reader.read(line));
+    EXPECT_EQ(line.identifier, "B");
+    EXPECT_EQ(in.piecesTaken(), 3u);
+}
+
+}  // namespace

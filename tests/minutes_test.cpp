@@ -1,0 +1,51 @@
+#include "reader/minutes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The minutes value of text, an optional sign and digits, as the readers
+// take it; nothing if it is not a 32-bit number.
+std::optional<std::int32_t> minutesOf(const std::string& text)
+{
+    const char* p = text.c_str();
+    const char sign = *p;
+    if (sign == '-' || sign == '+') ++p;
+    std::uint64_t magnitude = 0;
+    const char* end = passDigits(p, magnitude);
+    std::int32_t n = 12345;
+    if (!toMinutes(sign, magnitude, static_cast<std::size_t>(end - p), n)) {
+        EXPECT_EQ(n, 12345) << "a value that is not a number leaves n as it was";
+        return std::nullopt;
+    }
+    return n;
+}
+
+struct MinutesCase {
+    const char* text;
+    std::optional<std::int32_t> value;
+};
+
+void PrintTo(const MinutesCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class MinutesTest : public testing::TestWithParam<MinutesCase> {};
+
+TEST_P(MinutesTest, Reads) { EXPECT_EQ(minutesOf(GetParam().text), GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, MinutesTest,
+    testing::Values(MinutesCase{"0", 0}, MinutesCase{"007", 7}, MinutesCase{"+60", 60}, MinutesCase{"-5", -5},
+                    MinutesCase{"2147483647", 2147483647}, MinutesCase{"-2147483648", INT32_MIN},
+                    MinutesCase{"2147483648", std::nullopt}, MinutesCase{"-2147483649", std::nullopt},
+                    MinutesCase{"+2147483648", std::nullopt}, MinutesCase{"12000000000", std::nullopt},
+                    MinutesCase{"-21474836480", std::nullopt},
+                    MinutesCase{"99999999999999999999999999", std::nullopt}, MinutesCase{"", std::nullopt},
+                    MinutesCase{"-", std::nullopt}, MinutesCase{"+", std::nullopt},
+                    MinutesCase{"x1", std::nullopt}, MinutesCase{"45x", 45}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "reader/words.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// What a reader gives for one fixed order of reads: an identifier, a word,
+// then channel and number as long as both succeed, then a channel that
+// fails; each result in a line.
+template <class Words>
+std::vector<std::string> readsOf(Words& is)
+{
+    std::vector<std::string> seen;
+    std::string_view w;
+    seen.push_back(is.identifier() ? std::string(is.identifierRead()) : "no identifier");
+    seen.push_back(is.word(w) ? std::string(w) : "no word");
+    std::int32_t n = 0;
+    while (is.channel()) {
+        seen.push_back("channel " + std::string(is.lastChannel()));
+        if (!is.number(n)) break;
+        seen.push_back(std::to_string(n));
+    }
+    is.skipRest();
+    seen.push_back("identifier " + std::string(is.identifierRead()));
+    seen.push_back("last channel " + std::string(is.lastChannel()));
+    return seen;
+}
+
+std::vector<std::string> inBlock(const std::string& line)
+{
+    const std::string bytes = line + '\n' + std::string(16, 'x');  // findSpace may read 15 bytes past
+    WordsInBlock is(bytes.data(), bytes.data() + line.size());
+    return readsOf(is);
+}
+
+std::vector<std::string> acrossBlocks(const std::string& line, std::size_t blockSize)
+{
+    std::stringbuf in(line + '\n');
+    Block block(in, blockSize);
+    block.refill();
+    WordRooms rooms;
+    WordsAcrossBlocks is(block, rooms);
+    std::vector<std::string> seen = readsOf(is);
+    EXPECT_EQ(block.peek(), '\n') << "the line feed stays unread";
+    EXPECT_FALSE(block.atEnd());
+    return seen;
+}
+
+class WordsTest : public testing::TestWithParam<std::string> {};
+
+// Both readers read the same, and the identifier and the last channel stay
+// valid to the end of the line however often the block is refilled.
+TEST_P(WordsTest, AcrossBlocksReadAsInOne)
+{
+    const std::vector<std::string> expected = inBlock(GetParam());
+    for (const std::size_t blockSize : {1, 2, 3, 5, 16})
+        EXPECT_EQ(acrossBlocks(GetParam(), blockSize), expected) << "block " << blockSize;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, WordsTest,
+    testing::Values(
+        "A1 d K 120 NG", "  \tA1\v\fd\rK -7 L +8 F ", "identifier-longer-than-a-block d K 1 L",
+        "id date channel-longer-than-a-block 100 last-channel-longer-than-a-block x1 rest of line",
+        "id d K 2147483648 F", "id d K - 5", "id d K 00000000000000000000000000000000000000012 F", "id",
+        "id d", " "),
+    [](const auto& info) { return "Line" + std::to_string(info.index); });
+
+TEST(WordsInBlock, ReadsTheWordsAndNumbersOfALine)
+{
+    EXPECT_EQ(inBlock("A1\td\vK\f120\rNG  "),
+              (std::vector<std::string>{"A1", "d", "channel K", "120", "channel NG", "identifier A1",
+                                        "last channel NG"}));
+    EXPECT_EQ(inBlock("A1 d K 45x"), (std::vector<std::string>{"A1", "d", "channel K", "45", "channel x",
+                                                               "identifier A1", "last channel x"}));
+}
+
+}  // namespace
