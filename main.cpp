@@ -85,8 +85,9 @@ int main()
     // Nothing reads or writes through C stdio, so the streams need not keep
     // in step with it.
     std::ios::sync_with_stdio(false);
-    // Standard output through a stream buffer of its own, which writes each
-    // test line at once with no copy in between.
+    // Standard output through a stream buffer of its own, which holds what
+    // is written until it is flushed: before each survey line is read, and
+    // at the end.
     port::StandardOutput out;
     std::streambuf* const buffered = std::cout.rdbuf(&out);
     const int status = run();

@@ -13,6 +13,9 @@ nezoEnor::nezoEnor(const std::string& str) : _lines(*_f.rdbuf()), _out(*std::cou
 
 void nezoEnor::next()
 {
+    // What was echoed shows before the survey is read on: a survey that
+    // arrives line by line shows each line's working at once.
+    flush(_out);
     _end = !read();
     if (!_end) echo();
 }

@@ -69,12 +69,14 @@ public:
     // next().
     void first() { next(); }
 
-    // Reads one more line. After it, either end() is false and current() is
-    // the line's record, already echoed with an empty line after it, or
-    // end() is true and nothing was echoed.
+    // Flushes the output, then reads one more line. After it, either end()
+    // is false and current() is the line's record, already echoed with an
+    // empty line after it, or end() is true and nothing was echoed. The
+    // echo reaches the output buffer; it is written out by the next read, or
+    // when the caller flushes.
     // Throws InputReadError if the read fails other than at the end of the
-    // survey, and std::ios_base::failure if the test line cannot be
-    // written; what was echoed before stays.
+    // survey, and std::ios_base::failure if the output cannot be written;
+    // what was written before stays.
     // REQUIRES: end() is false, except on the call that first() makes.
     void next();
 

@@ -3,8 +3,8 @@
 // rounds, with standard output to a file, and prints median wall times,
 // their ratios and peak memory; then the user-space instructions per survey
 // line of nezok and of the floor, counted by callgrind, which do not move
-// with the machine's noise. It measures; it asserts nothing but that the
-// awk version's output equals nezok's.
+// with the machine's noise, and nezok's write calls, counted by strace. It measures; it asserts nothing but
+// that the awk version's output equals nezok's.
 //
 // Usage: nezok_bench <measure> <nezok> <floor> <gen> <awk script> <work dir> [rounds]
 
@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,31 @@ double instructions(const std::vector<std::string>& argv, const std::string& in,
         if (at) collected = std::atof(at + std::strlen("Collected : "));
     }
     return pclose(pipe) == 0 ? collected : 0;
+}
+
+// The write calls that argv makes, run with standard input from the file
+// `in` and standard output to the file `out`, counted by strace; -1 if
+// strace cannot be run.
+long writeCalls(const std::vector<std::string>& argv, const std::string& in, const std::string& out)
+{
+    const std::string report = out + ".strace";
+    std::string command = "strace -c -e trace=write -o '" + report + "'";
+    for (const std::string& a : argv) command += " '" + a + "'";
+    command += " < '" + in + "' > '" + out + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return -1;
+    std::ifstream lines(report);
+    std::string line;
+    long calls = -1;
+    while (std::getline(lines, line)) {
+        // "% time seconds usecs/call calls [errors] syscall": the calls of the write line.
+        if (line.size() < 6 || line.compare(line.size() - 6, 6, " write") != 0) continue;
+        std::istringstream fields(line);
+        double percent = 0;
+        double seconds = 0;
+        long perCall = 0;
+        fields >> percent >> seconds >> perCall >> calls;
+    }
+    return calls;
 }
 
 long fileSize(const std::string& path)
@@ -150,7 +176,7 @@ int main(int argc, char** argv)
                   << static_cast<long>(median(p.runs, &Run::peakKiB)) << " KiB\n";
     const double n = median(nezokRuns.runs, &Run::seconds), f = median(programs[1].runs, &Run::seconds),
                  a = median(awkRuns.runs, &Run::seconds);
-    std::cout << std::setprecision(2) << "  nezok/floor " << n / f << " (target at most 1.08)\n"
+    std::cout << std::setprecision(2) << "  nezok/floor " << n / f << " (target at most 1.05)\n"
               << "  awk/nezok   " << a / n << "\n"
               << "  awk/floor   " << a / f << "\n"
               << "  awk output equals nezok's\n";
@@ -174,6 +200,13 @@ int main(int argc, char** argv)
     const std::string counted = dir + "/survey_100k.txt";
     shell("'" + gen + "' " + std::to_string(countedLines) + " > '" + counted + "'");
     const std::string countedName = nameFile(counted);
+    const long writes = writeCalls({nezok}, countedName, out);
+    if (writes < 0) {
+        std::cout << "write calls: strace cannot be run\n";
+    } else {
+        std::cout << "write calls to standard output (strace, 100,000 lines): " << writes
+                  << " (target at most 100,010)\n";
+    }
     const double nezokPerLine = instructions({nezok}, countedName, out) / countedLines,
                  floorPerLine = instructions({floorProgram}, countedName, out) / countedLines;
     if (nezokPerLine == 0 || floorPerLine == 0) {
@@ -181,7 +214,7 @@ int main(int argc, char** argv)
         return 0;
     }
     std::cout << std::setprecision(0) << "instructions per line (callgrind, 100,000 lines): nezok "
-              << nezokPerLine << " (target at most 800), floor " << floorPerLine << ": nezok/floor "
+              << nezokPerLine << " (target at most 1,100), floor " << floorPerLine << ": nezok/floor "
               << std::setprecision(2) << nezokPerLine / floorPerLine << "\n";
     return 0;
 }

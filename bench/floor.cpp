@@ -1,9 +1,10 @@
 // The floor under nezok's run time: reads the file named on standard input
 // with read(2) in large blocks and makes exactly the writes that nezok's
-// output contract demands, one write(2) per test line: one per line and one
-// per change of the first word. Each write is about as long as nezok's, the
-// line's first and last words in a test-line frame. Nothing else is
-// interpreted, no stream is used and nothing is allocated per line.
+// output contract demands, one write(2) per survey line: the line's test
+// line, and before it a respondent line where the first word changed. The
+// bytes are about as many as nezok's, the line's first and last words in a
+// test-line frame. Nothing else is interpreted, no stream is used and
+// nothing is allocated per line.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,7 +20,7 @@ const std::size_t kBlock = 1 << 16;
 const std::size_t kMaxLine = 1 << 12;  // longer lines are cut: the floor is for the benchmark's surveys
 
 char block[kBlock + kMaxLine];
-char out[2 * kMaxLine + 64];
+char out[3 * kMaxLine + 128];
 char lastId[kMaxLine];
 std::size_t lastIdSize = 0;
 bool started = false;
@@ -43,12 +44,17 @@ char* put(char* q, const char* p, std::size_t n)
 
 char* put(char* q, const char* s) { return put(q, s, std::strlen(s)); }
 
-void respondentLine(const char* flags)
+// Puts the respondent line of the identifier before at q; returns the end.
+char* respondentLine(char* q, const char* flags)
 {
-    char* q = put(out, "Oszesitett adat: *Teszt valaszolo= ");
+    q = put(q, "Oszesitett adat: *Teszt valaszolo= ");
     q = put(q, lastId, lastIdSize);
-    q = put(q, flags);
-    writeAll(out, static_cast<std::size_t>(q - out));
+    return put(q, flags);
+}
+
+void lastRespondentLine()
+{
+    if (started) writeAll(out, static_cast<std::size_t>(respondentLine(out, " 1 1\n\n") - out));
 }
 
 // One line of the survey, without its line feed.
@@ -58,8 +64,10 @@ void line(const char* p, std::size_t n)
     const std::size_t idSize = space ? static_cast<std::size_t>(space - p) : n;
     const char* last = p + n;
     while (last > p && last[-1] != ' ') --last;
-    if (started && (idSize != lastIdSize || std::memcmp(p, lastId, idSize) != 0)) respondentLine(" 0 0\n\n");
-    char* q = put(out, "*Teszt nezo= ");
+    char* q = out;
+    if (started && (idSize != lastIdSize || std::memcmp(p, lastId, idSize) != 0))
+        q = respondentLine(q, " 0 0\n\n");
+    q = put(q, "*Teszt nezo= ");
     q = put(q, p, idSize);
     q = put(q, " 0000 ");
     q = put(q, last, static_cast<std::size_t>(p + n - last));
@@ -100,7 +108,7 @@ int main()
                 static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
             if (!lf) break;
             if (lf == p) {  // an empty line ends the data
-                if (started) respondentLine(" 1 1\n\n");
+                lastRespondentLine();
                 return 0;
             }
             line(p, std::min(static_cast<std::size_t>(lf - p), kMaxLine));
@@ -109,6 +117,6 @@ int main()
         held = std::min(static_cast<std::size_t>(end - p), kMaxLine);
         std::memmove(block, p, held);
     }
-    if (started) respondentLine(" 1 1\n\n");
+    lastRespondentLine();
     return 0;
 }

@@ -20,3 +20,8 @@ void Echo::send(std::streambuf& out)
     }
     if (!written) throw std::ios_base::failure("the test line cannot be written");
 }
+
+void flush(std::streambuf& out)
+{
+    if (out.pubsync() != 0) throw std::ios_base::failure("the test lines cannot be written");
+}

@@ -66,9 +66,10 @@ public:
         return *this;
     }
 
-    // Writes the text to out. The text stays, unless it was long: then its
-    // room is given back and the text is empty. Throws
-    // std::ios_base::failure if out does not take all of it.
+    // Hands the text to out, which may hold it until it is flushed. The
+    // text stays, unless it was long: then its room is given back and the
+    // text is empty. Throws std::ios_base::failure if out does not take all
+    // of it.
     void send(std::streambuf& out);
 
 private:
@@ -96,5 +97,8 @@ private:
     std::size_t _size = 0;  // the length of the text
     std::size_t _head = 0;  // the length of its head; 0 if it has none
 };
+
+// Makes out write what it holds. Throws std::ios_base::failure if it cannot.
+void flush(std::streambuf& out);
 
 #endif

@@ -1,34 +1,46 @@
 #ifndef NEZOK_PORT_PORT_H
 #define NEZOK_PORT_PORT_H
 
-// What the program needs of its platform, in one place: port_posix.cpp
-// implements it for Linux and other POSIX systems, port_windows.cpp for
-// Windows.
+// What the program needs of its platform, in one place: standard_output.cpp
+// holds what all platforms share; port_posix.cpp implements the rest for
+// Linux and other POSIX systems, port_windows.cpp for Windows.
 
+#include <cstddef>
 #include <fstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 namespace port {
 
-// A stream buffer over standard output with no buffer of its own: each
-// write reaches standard output at once, its bytes as they are (on Windows
-// too, LF is not made CR LF). A write that fails, in full or in part,
-// returns a short count, and overflow returns eof.
+// A stream buffer over standard output with a buffer of its own: what is
+// put into it stays there until sync() writes it all with one write, or
+// until the buffer is full; a text larger than the buffer is written
+// straight on. Text is written as writeText() writes it. A write that
+// fails, in full or in part, makes sync() return -1, xsputn return a short
+// count and overflow return eof; what was not written is dropped.
 class StandardOutput : public std::streambuf {
 public:
     StandardOutput();
+    StandardOutput(const StandardOutput&) = delete;
+    StandardOutput& operator=(const StandardOutput&) = delete;
 
 protected:
     std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int_type overflow(int_type c) override;
+    int sync() override;
 
-    int_type overflow(int_type c) override
-    {
-        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        const char ch = traits_type::to_char_type(c);
-        return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
-    }
+private:
+    // Writes and empties the buffer; false if not all of it was written.
+    bool writeBuffer();
+
+    std::vector<char> _buffer;
 };
+
+// Writes n bytes of text to standard output at once, ending each line as
+// the platform's text files do: LF on POSIX systems, CR LF on Windows.
+// False if not all of it could be written.
+bool writeText(const char* s, std::size_t n);
 
 // Opens f for reading the file named `name`, a name as read from standard
 // input. On Windows it is decoded from the console's input code page (the

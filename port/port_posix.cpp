@@ -6,18 +6,16 @@
 
 namespace port {
 
-StandardOutput::StandardOutput() = default;
-
-std::streamsize StandardOutput::xsputn(const char* s, std::streamsize n)
+bool writeText(const char* s, std::size_t n)
 {
-    std::streamsize done = 0;
+    std::size_t done = 0;
     while (done < n) {
-        const ssize_t w = ::write(STDOUT_FILENO, s + done, static_cast<std::size_t>(n - done));
+        const ssize_t w = ::write(STDOUT_FILENO, s + done, n - done);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) break;
-        done += w;
+        if (w <= 0) return false;
+        done += static_cast<std::size_t>(w);
     }
-    return done;
+    return true;
 }
 
 void openForReading(std::ifstream& f, const std::string& name) { f.open(name); }

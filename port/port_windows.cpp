@@ -10,19 +10,43 @@
 
 namespace port {
 
-// msvcrt's text mode would write each LF as CR LF.
-StandardOutput::StandardOutput() { _setmode(1, _O_BINARY); }
+namespace {
 
-std::streamsize StandardOutput::xsputn(const char* s, std::streamsize n)
+// The room that the translated text keeps from one write to the next; more
+// is given back.
+constexpr std::size_t kKeptRoom = std::size_t{1} << 16;
+
+bool writeAll(const char* s, std::size_t n)
 {
-    std::streamsize done = 0;
+    std::size_t done = 0;
     while (done < n) {
-        const std::streamsize left = n - done;
+        const std::size_t left = n - done;
         const int w = _write(1, s + done, left > INT_MAX ? INT_MAX : static_cast<unsigned>(left));
-        if (w <= 0) break;
-        done += w;
+        if (w <= 0) return false;
+        done += static_cast<std::size_t>(w);
     }
-    return done;
+    return true;
+}
+
+}  // namespace
+
+bool writeText(const char* s, std::size_t n)
+{
+    // Standard output in binary mode: the CR before each LF is put in here,
+    // so that the whole text goes out with one write, as msvcrt's text mode
+    // would not do.
+    static const int binary = _setmode(1, _O_BINARY);
+    static_cast<void>(binary);
+    static std::string text;
+    text.clear();
+    text.reserve(n + n / 8);
+    for (const char* end = s + n; s != end; ++s) {
+        if (*s == '\n') text += '\r';
+        text += *s;
+    }
+    const bool written = writeAll(text.data(), text.size());
+    if (text.capacity() > kKeptRoom) std::string().swap(text);
+    return written;
 }
 
 void openForReading(std::ifstream& f, const std::string& name)

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ios>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -104,6 +106,76 @@ TEST(ValaszoloEnor, EchoesEachRespondentAfterTheLineThatEndsItsRun)
     t.next();
     EXPECT_TRUE(t.end());
     EXPECT_EQ(out.str(), afterA + "Oszesitett adat: *Teszt valaszolo= B 0 0\n\n");
+}
+
+// What the enumerators ask of their stream buffers, in order: "read" for
+// each time the input is asked for bytes, "write <text>" for each time the
+// output writes what it holds.
+using Events = std::vector<std::string>;
+
+// Gives the survey one line at a time, as a terminal would.
+class LoggedInput : public std::streambuf {
+public:
+    LoggedInput(const std::string& survey, Events& events) : _survey(survey), _events(events) {}
+
+protected:
+    int_type underflow() override
+    {
+        _events.push_back("read");
+        if (_next == _survey.size()) return traits_type::eof();
+        const std::size_t lineFeed = _survey.find('\n', _next);
+        char* begin = _survey.data() + _next;
+        _next = lineFeed == std::string::npos ? _survey.size() : lineFeed + 1;
+        setg(begin, begin, _survey.data() + _next);
+        return traits_type::to_int_type(*begin);
+    }
+
+private:
+    std::string _survey;
+    std::size_t _next = 0;
+    Events& _events;
+};
+
+// Holds what is put until it is flushed.
+class LoggedOutput : public std::streambuf {
+public:
+    explicit LoggedOutput(Events& events) : _events(events) {}
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        _held.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+
+    int sync() override
+    {
+        if (!_held.empty()) _events.push_back("write " + _held);
+        _held.clear();
+        return 0;
+    }
+
+private:
+    std::string _held;
+    Events& _events;
+};
+
+// Every test line is written before the next line is read, and the test
+// lines that no read separates go out together: one write per survey line.
+TEST(ValaszoloEnor, WritesOnceBeforeEachLineIsRead)
+{
+    Events events;
+    LoggedInput in("A d K 700 NG\nA d K 600 F\nB d K 100 F\n", events);
+    LoggedOutput out(events);
+    valaszoloEnor t(in, out);
+    t.first();
+    ASSERT_FALSE(t.end());
+    t.next();
+    out.pubsync();
+    EXPECT_EQ(events,
+              (Events{"read", "write *Teszt nezo= A 700 NG 1\n\n", "read", "write *Teszt nezo= A 600 F 1\n\n",
+                      "read", "write *Teszt nezo= B 100 F 1\n\nOszesitett adat: *Teszt valaszolo= A 1 1\n\n",
+                      "read", "write Oszesitett adat: *Teszt valaszolo= B 0 0\n\n"}));
 }
 
 TEST(ValaszoloEnor, OutputThatFillsUpThrowsAtTheRespondentItCannotTake)
