@@ -64,10 +64,11 @@ public:
     // Completes the following respondent. After it, either end() is false
     // and current() is the respondent, already echoed (into the output
     // buffer, as nezoEnor::next() echoes) after the test line of the line
-    // that follows its run, or end() is true and nothing was echoed. The respondent whose run reaches the end of the data is still
-    // handed out; the call after it ends the walk.
-    // Throws nezoEnor::InputReadError, and std::ios_base::failure if a test
-    // line cannot be written, as nezoEnor::next() does.
+    // that follows its run, or end() is true and nothing was echoed. The
+    // respondent whose run reaches the end of the data is still handed out;
+    // the call after it ends the walk.
+    // Throws nezoEnor::InputReadError, and std::ios_base::failure if the
+    // output cannot be written, as nezoEnor::next() does.
     // REQUIRES: end() is false, except on the call that first() makes.
     void next();
 

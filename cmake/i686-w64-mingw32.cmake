@@ -1,5 +1,6 @@
 # Cross-compiles for 32-bit Windows with Debian's g++-mingw-w64-i686 and runs
-# what it builds under Wine, so that ctest works as on Linux.
+# what it builds under Wine, where Wine is installed, so that ctest works as
+# on Linux.
 #
 #   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake
 
@@ -26,6 +27,10 @@ set(CMAKE_CXX_FLAGS_INIT "-msse2")
 # no DLL of MinGW's.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Wine's own diagnostics stay off standard error, which the tests check.
-find_program(NEZOK_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all ${NEZOK_WINE})
+# The tests run under Wine where it is installed; without it the program
+# builds all the same, and the tests are not registered. Wine's own
+# diagnostics stay off standard error, which the tests check.
+find_program(NEZOK_WINE wine)
+if(NEZOK_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all ${NEZOK_WINE})
+endif()

@@ -17,11 +17,12 @@ Week weekOf(const nezo& e) { return {e.id, e.sumido, e.kedvenc, e.mind60}; }
 
 class LinesTest : public testing::TestWithParam<LinesCase> {};
 
+// Through a file, as the program reads it: on Windows in text mode.
 TEST_P(LinesTest, GiveTheseRecords)
 {
-    std::stringbuf in(GetParam().bytes);
-    std::stringbuf out;
-    nezoEnor t(in, out);
+    const SurveyFile file(GetParam().bytes);
+    CoutCapture out;
+    nezoEnor t(file.path());
     std::vector<Week> weeks;
     for (t.first(); !t.end(); t.next()) weeks.push_back(weekOf(t.current()));
     EXPECT_EQ(weeks, GetParam().weeks);

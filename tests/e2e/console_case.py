@@ -133,7 +133,8 @@ def main():
             status = console.exit_status()
             with open(out, "rb") as f:
                 written = f.read().decode("utf-8", "replace")
-            if ("A felteteleknek megfelelo nezo:\n" + verdict + "\n") not in written or HINT in written:
+            # Windows text: every line ends in CR LF.
+            if ("A felteteleknek megfelelo nezo:\r\n" + verdict + "\r\n") not in written or HINT in written:
                 fail("standard output was %r" % written)
         elif from_cmd:
             console.wait_for("A felteteleknek megfelelo nezo:")
