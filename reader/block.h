@@ -52,6 +52,10 @@ public:
     // none but its own. Every byte up to it may be read.
     const char* nextLineFeed() const;
 
+    // True if a line feed of the input stands from the position on, so
+    // that the line there lies whole in the block.
+    bool holdsLineEnd() const { return _p <= _lastLineFeed; }
+
     // Passes the bytes before p. REQUIRES: p lies from position() to end().
     void skipTo(const char* p)
     {
@@ -75,9 +79,10 @@ private:
 
     std::streambuf& _in;
     std::size_t _blockSize;
-    std::vector<char> _bytes;    // the block, its line feed, and room for findSpace past it
-    const char* _p = nullptr;    // the next byte not yet passed
-    const char* _end = nullptr;  // the block's line feed
+    std::vector<char> _bytes;             // the block, its line feed, and room for findSpace past it
+    const char* _p = nullptr;             // the next byte not yet passed
+    const char* _end = nullptr;           // the block's line feed
+    const char* _lastLineFeed = nullptr;  // the input's last line feed in the block; before it if none
 };
 
 #endif

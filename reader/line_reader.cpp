@@ -25,11 +25,10 @@ bool LineReader::read(LineFields& line)
 
     // Most lines lie whole in the block and are read straight from it;
     // a line that goes on past the block is read across refills.
-    const char* lineFeed = _block.nextLineFeed();
-    if (lineFeed != _block.end()) {
-        WordsInBlock is(_block.position(), lineFeed);
+    if (_block.holdsLineEnd()) {
+        WordsInBlock is(_block.position(), _block.end());
         line = interpret(is);
-        _block.skipTo(lineFeed + 1);
+        _block.skipTo(is.position() + 1);
     } else {
         WordsAcrossBlocks is(_block, _rooms);
         line = interpret(is);

@@ -20,6 +20,7 @@
 // end of the line; a word of word() until the next read.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,8 @@
 // between. Every word views the block.
 class WordsInBlock {
 public:
-    // REQUIRES: lineFeed is the first line feed at or after p.
-    WordsInBlock(const char* p, const char* lineFeed) : _p(p), _lineFeed(lineFeed) {}
+    // REQUIRES: a line feed stands at or after p, and at end at the latest.
+    WordsInBlock(const char* p, const char* end) : _p(p), _end(end) {}
 
     bool word(std::string_view& w)
     {
@@ -62,7 +63,15 @@ public:
         return toMinutes(sign, magnitude, static_cast<std::size_t>(_p - begin), n);
     }
 
-    void skipRest() { _p = _lineFeed; }
+    void skipRest()
+    {
+        // Mostly the line ends right after the words that were read.
+        if (*_p != '\n')
+            _p = static_cast<const char*>(std::memchr(_p, '\n', static_cast<std::size_t>(_end - _p) + 1));
+    }
+
+    // The next byte not yet read: after skipRest(), the line's line feed.
+    const char* position() const { return _p; }
 
 private:
     bool skipSpace()
@@ -77,7 +86,7 @@ private:
     }
 
     const char* _p;
-    const char* _lineFeed;
+    const char* _end;
     std::string_view _identifier;
     std::string_view _channel;
 };

@@ -54,6 +54,21 @@ TEST(Block, NextLineFeedIsTheInputsOrTheBlocksOwn)
     EXPECT_EQ(b.nextLineFeed(), b.end());
 }
 
+TEST(Block, HoldsALineEndWhileALineFeedOfTheInputFollows)
+{
+    std::stringbuf in("ab\ncd\nef");
+    Block b(in, 16);
+    EXPECT_FALSE(b.holdsLineEnd()) << "an empty block";
+    ASSERT_TRUE(b.refill());
+    EXPECT_TRUE(b.holdsLineEnd());
+    b.skipTo(b.position() + 3);
+    EXPECT_TRUE(b.holdsLineEnd());
+    b.skipTo(b.position() + 2);
+    EXPECT_TRUE(b.holdsLineEnd()) << "at the last line feed";
+    b.advance();
+    EXPECT_FALSE(b.holdsLineEnd()) << "only its own line feed follows";
+}
+
 TEST(Block, DigitsStopGrowingAboveTheLimit)
 {
     std::stringbuf in("0042x99999999999999999999 ");
