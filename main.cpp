@@ -4,12 +4,12 @@
 // or if standard output cannot be written, which is then the one thing said
 // on standard error.
 
-#include <algorithm>
 #include <iostream>
 #include <limits>
 #include <new>
 #include <string>
 
+#include "dialogue/file_name.h"
 #include "nezo_egysor.h"
 #include "nezo_tobbsor.h"
 #include "port/port.h"
@@ -21,9 +21,6 @@ namespace {
 void waitForEnter()
 {
     std::cout << "\nA kilepeshez nyomja meg az Enter billentyut." << std::flush;
-    // What is left of the line that held the file name was typed before
-    // the hint, and does not count.
-    std::cin.ignore(std::max<std::streamsize>(std::cin.rdbuf()->in_avail(), 0));
     std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
@@ -40,7 +37,7 @@ int run()
                          "aki minden heten legalabb 600 percet tevezett,es "
                          "legalabb egyszer az NG csatornat jelolte meg kedvenckent.\n";
             std::cout << "Adja meg az input fajl nevet:" << std::flush;
-            std::cin >> fname;
+            fname = readFileName(*std::cin.rdbuf(), port::namesMayBeQuoted());
 
             valaszoloEnor t(fname);
             bool l = false;
@@ -82,15 +79,17 @@ int run()
 
 int main()
 {
-    // Nothing reads or writes through C stdio, so the streams need not keep
-    // in step with it.
-    std::ios::sync_with_stdio(false);
+    // Standard input a byte at a time, so that the name is read without
+    // reading past its line: a survey piped in after it stays there.
+    port::StandardInput in;
     // Standard output through a stream buffer of its own, which holds what
     // is written until it is flushed: before each survey line is read, and
     // at the end.
     port::StandardOutput out;
-    std::streambuf* const buffered = std::cout.rdbuf(&out);
+    std::streambuf* const input = std::cin.rdbuf(&in);
+    std::streambuf* const output = std::cout.rdbuf(&out);
     const int status = run();
-    std::cout.rdbuf(buffered);
+    std::cout.rdbuf(output);
+    std::cin.rdbuf(input);
     return status;
 }

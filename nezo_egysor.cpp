@@ -7,6 +7,9 @@
 
 nezoEnor::nezoEnor(const std::string& str) : _lines(*_f.rdbuf()), _out(*std::cout.rdbuf())
 {
+    // A name with a NUL byte names no file: the part before it is not the
+    // name the user gave.
+    if (str.find('\0') != std::string::npos) throw MissingInputFile;
     port::openForReading(_f, str);
     if (_f.fail()) throw MissingInputFile;
 }

@@ -55,7 +55,8 @@ public:
     // Opens the file named str, a name as read from standard input (see
     // port::openForReading), for reading; echoes to standard output, the
     // buffer of std::cout. Reads nothing.
-    // Throws MissingInputFile if the file cannot be opened.
+    // Throws MissingInputFile if the file cannot be opened, or str holds a
+    // NUL byte.
     explicit nezoEnor(const std::string& str);
 
     // Reads the survey from in and echoes to out; reads nothing yet.

@@ -49,27 +49,56 @@ bool writeText(const char* s, std::size_t n)
     return written;
 }
 
-void openForReading(std::ifstream& f, const std::string& name)
+StandardInput::int_type StandardInput::underflow()
+{
+    if (_read(0, &_byte, 1) != 1) return traits_type::eof();
+    setg(&_byte, &_byte, &_byte + 1);
+    return traits_type::to_int_type(_byte);
+}
+
+bool namesMayBeQuoted() { return true; }
+
+namespace {
+
+// The name, decoded from the console's code page, as Windows opens it; false
+// if it cannot be decoded.
+bool wideName(const std::string& name, std::wstring& wide)
 {
     const UINT console = GetConsoleCP();  // 0 where the process has no console
     const UINT codePage = console != 0 ? console : CP_ACP;
+    wide.clear();
+    if (name.empty()) return true;
+    if (name.find('"') != std::string::npos) return false;  // no Windows file name holds one
+    if (name.size() > static_cast<std::size_t>(INT_MAX)) return false;
+    const int size = static_cast<int>(name.size());
+    const int wideSize = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size, nullptr, 0);
+    if (wideSize == 0) return false;
+    wide.resize(static_cast<std::size_t>(wideSize));
+    return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size, wide.data(), wideSize) ==
+           wideSize;
+}
+
+// Opens f on the file named `name` in `mode`; an empty name or one that
+// cannot be decoded opens nothing.
+void open(std::ifstream& f, const std::string& name, std::ios::openmode mode)
+{
     std::wstring wide;
-    if (!name.empty()) {
-        if (name.size() > static_cast<std::size_t>(INT_MAX)) {
-            f.setstate(std::ios::failbit);
-            return;
-        }
-        const int size = static_cast<int>(name.size());
-        const int wideSize =
-            MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size, nullptr, 0);
-        wide.resize(static_cast<std::size_t>(wideSize));
-        if (wideSize == 0 || MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size,
-                                                 wide.data(), wideSize) != wideSize) {
-            f.setstate(std::ios::failbit);
-            return;
-        }
+    if (!wideName(name, wide)) {
+        f.setstate(std::ios::failbit);
+        return;
     }
-    f.open(wide.c_str());  // an empty name opens nothing
+    f.open(wide.c_str(), mode);
+}
+
+}  // namespace
+
+void openForReading(std::ifstream& f, const std::string& name) { open(f, name, std::ios::in); }
+
+void readAsBytes(std::ifstream& f, const std::string& name, std::streamoff at)
+{
+    f.close();
+    open(f, name, std::ios::in | std::ios::binary);
+    f.seekg(at);
 }
 
 bool consoleClosesOnExit()

@@ -4,17 +4,7 @@
 
 namespace port {
 
-namespace {
-
-// Enough for the test lines of many survey lines.
-constexpr std::size_t kBufferSize = std::size_t{1} << 16;
-
-}  // namespace
-
-StandardOutput::StandardOutput() : _buffer(kBufferSize)
-{
-    setp(_buffer.data(), _buffer.data() + _buffer.size());
-}
+StandardOutput::StandardOutput() { setp(_buffer.data(), _buffer.data() + _buffer.size()); }
 
 bool StandardOutput::writeBuffer()
 {

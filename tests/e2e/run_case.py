@@ -3,11 +3,14 @@ checks its exit status, its standard output byte for byte against the
 expected file, and its standard error.
 
 Usage: run_case.py --name N --program P --workdir D --outdir D --status S
-                   [--expected FILE] [--stdin TEXT | --closed-stdin]
+                   [--expected FILE]
+                   [--stdin TEXT | --stdin-file FILE [--pipe N] | --closed-stdin]
                    [--stdout file|full|closed] [--limit-as BYTES] [--crlf]
                    [-- EMULATOR...]
 
-Standard input holds TEXT and a line end (nothing when TEXT is empty).
+Standard input holds TEXT and a line end (nothing when TEXT is empty), or
+the bytes of FILE (read from the workdir); with --pipe, those bytes come
+through a pipe, written all at once, and the case runs N times.
 With --stdout full every write fails (/dev/full); with closed, standard
 output is not open. Standard error must be empty when standard output is a
 file, and hold just the output-failure line otherwise. With --crlf every LF
@@ -47,6 +50,8 @@ def main():
     parser.add_argument("--status", type=int, required=True)
     parser.add_argument("--expected")
     parser.add_argument("--stdin", default="")
+    parser.add_argument("--stdin-file")
+    parser.add_argument("--pipe", type=int, default=0)
     parser.add_argument("--closed-stdin", action="store_true")
     parser.add_argument("--stdout", choices=["file", "full", "closed"], default="file")
     parser.add_argument("--limit-as", type=int)
@@ -58,8 +63,13 @@ def main():
     err_path = os.path.join(args.outdir, args.name + ".err")
     in_path = os.path.join(args.outdir, args.name + ".in")
     os.makedirs(args.outdir, exist_ok=True)
+    if args.stdin_file:
+        with open(os.path.join(args.workdir, args.stdin_file), "rb") as f:
+            stdin_bytes = f.read()
+    else:
+        stdin_bytes = (args.stdin + "\n").encode() if args.stdin else b""
     with open(in_path, "wb") as f:
-        f.write((args.stdin + "\n").encode() if args.stdin else b"")
+        f.write(stdin_bytes)
 
     def child_setup():
         if args.limit_as:
@@ -70,10 +80,31 @@ def main():
             os.close(1)
 
     stdout_target = {"file": out_path, "full": "/dev/full", "closed": os.devnull}[args.stdout]
-    with open(in_path, "rb") as stdin, open(stdout_target, "wb") as stdout, open(err_path, "wb") as stderr:
-        status = subprocess.call(args.emulator + [args.program], cwd=args.workdir, stdin=stdin,
-                                 stdout=stdout, stderr=stderr, preexec_fn=child_setup)
 
+    def run():
+        with open(in_path, "rb") as stdin, open(stdout_target, "wb") as stdout, open(err_path, "wb") as stderr:
+            if not args.pipe:
+                return subprocess.call(args.emulator + [args.program], cwd=args.workdir, stdin=stdin,
+                                       stdout=stdout, stderr=stderr, preexec_fn=child_setup)
+            program = subprocess.Popen(args.emulator + [args.program], cwd=args.workdir, stdin=subprocess.PIPE,
+                                       stdout=stdout, stderr=stderr, preexec_fn=child_setup)
+            try:
+                program.stdin.write(stdin_bytes)
+                program.stdin.close()
+            except BrokenPipeError:
+                pass  # the program has stopped reading; its status and output tell
+            return program.wait()
+
+    for attempt in range(max(args.pipe, 1)):
+        failures = check(args, run(), out_path, err_path)
+        if failures:
+            if args.pipe:
+                failures.insert(0, "run %d of %d:" % (attempt + 1, args.pipe))
+            sys.exit("\n".join(failures))
+
+
+def check(args, status, out_path, err_path):
+    """What is wrong with the run that ended with status; nothing if it is right."""
     failures = []
     if status != args.status:
         failures.append("exit status: expected %d, got %d" % (args.status, status))
@@ -92,8 +123,7 @@ def main():
         err = f.read()
     if err != expected_err:
         failures.append("standard error: expected %r, got %r" % (expected_err, err))
-    if failures:
-        sys.exit("\n".join(failures))
+    return failures
 
 
 main()

@@ -1,0 +1,18 @@
+#ifndef NEZOK_DIALOGUE_FILE_NAME_H
+#define NEZOK_DIALOGUE_FILE_NAME_H
+
+// The name of the survey file, as the user types it or pipes it in.
+
+#include <streambuf>
+#include <string>
+
+// Reads a name from `in`: a UTF-8 byte order mark at the very start is
+// passed, then white space, then the name is one word; where `quoted` is
+// true and the word begins with a double quote, the name runs to the next
+// double quote, blanks included, and the quotes are not part of it (a quote
+// that is not closed stays, with the rest of the line: such a name opens no
+// file). The rest of the name's line is passed, its line feed included, and
+// nothing after it is asked of `in`. Empty if `in` ends before a word.
+std::string readFileName(std::streambuf& in, bool quoted);
+
+#endif
