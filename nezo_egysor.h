@@ -8,12 +8,14 @@
 #include <cassert>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
 
 #include "echo/echo.h"
 #include "reader/line_reader.h"
+#include "reader/survey_text.h"
 
 // One respondent's one week: the record of one line.
 struct nezo {
@@ -54,14 +56,16 @@ public:
 
     // Opens the file named str, a name as read from standard input (see
     // port::openForReading), for reading; echoes to standard output, the
-    // buffer of std::cout. Reads nothing.
+    // buffer of std::cout. Reads no line yet, only what tells whether the
+    // file is UTF-16 (see SurveyText).
     // Throws MissingInputFile if the file cannot be opened, or str holds a
-    // NUL byte.
+    // NUL byte; InputReadError if that first read fails.
     explicit nezoEnor(const std::string& str);
 
-    // Reads the survey from in and echoes to out; reads nothing yet.
+    // Reads the survey from in and echoes to out; reads no line yet, only
+    // what tells whether in is UTF-16. Throws InputReadError if that fails.
     // REQUIRES: in and out outlive the enumerator.
-    nezoEnor(std::streambuf& in, std::streambuf& out) : _lines(in), _out(out) {}
+    nezoEnor(std::streambuf& in, std::streambuf& out);
 
     nezoEnor(const nezoEnor&) = delete;
     nezoEnor& operator=(const nezoEnor&) = delete;
@@ -99,9 +103,21 @@ private:
     // Writes _cur's test line and an empty line to _out.
     void echo();
 
-    std::ifstream _f;  // before _lines, which reads from its buffer
+    // A file opened by name, and what its first bytes say of its text.
+    struct OpenFile {
+        std::ifstream file;
+        std::optional<ByteOrder> utf16;
+    };
+
+    // Opens the file named str and reads its UTF-16 mark, if any.
+    static OpenFile open(const std::string& str);
+
+    explicit nezoEnor(OpenFile file);
+
+    std::ifstream _f;  // before _text and _lines, which read from its buffer
     nezo _cur;
     bool _end = true;
+    SurveyText _text;
     LineReader _lines;
     std::streambuf& _out;
     Echo _echo;  // the test line last written

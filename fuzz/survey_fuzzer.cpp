@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "nezo_tobbsor.h"
+#include "reader/utf16_decoder.h"
 #include "reference_line.h"
+#include "reference_utf16.h"
 
 namespace {
 
@@ -116,11 +118,22 @@ std::string expectedOutput(const std::vector<Week>& records, bool& found, std::s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    // The text of the survey: its bytes, or its UTF-16 decoded up to the
+    // first fault, if any; a fault ends the reading within its line.
+    std::string text = bytes;
+    bool valid = true;
+    std::stringbuf marked(bytes);
+    if (const auto order = readUtf16Mark(marked)) {
+        const DecodedUtf16 decoded = decodeUtf16(bytes.substr(2), *order == ByteOrder::LittleEndian);
+        valid = decoded.valid;
+        text = valid ? decoded.text : decoded.text.substr(0, decoded.text.rfind('\n') + 1);
+    }
+
     std::stringbuf in(bytes);
     std::stringbuf out;
     bool l = false;
     valaszolo elem;
-    {
+    try {
         valaszoloEnor t(in, out);
         t.first();
         while (!l && !t.end()) {
@@ -128,13 +141,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             l = elem.mind600 && elem.voltNG;
             t.next();
         }
+    } catch (nezoEnor::FileError err) {
+        if (valid || err != nezoEnor::InputReadError) failure("a file error from a readable survey", bytes);
     }
 
     checkWellFormed(out.str());
-    bool found;
+    bool found = false;
     std::string id;
-    if (expectedOutput(referenceRecords(bytes), found, id) != out.str())
-        failure("output differs from the reference", out.str());
-    if (found != l || (l && id != elem.id)) failure("search result differs from the reference", id);
+    const std::string expected = expectedOutput(referenceRecords(text), found, id);
+    if (valid) {
+        if (expected != out.str()) failure("output differs from the reference", out.str());
+        if (found != l || (l && id != elem.id)) failure("search result differs from the reference", id);
+    } else if (expected.compare(0, out.str().size(), out.str()) != 0) {
+        failure("output before the fault differs from the reference", out.str());
+    }
     return 0;
 }

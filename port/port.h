@@ -66,6 +66,10 @@ bool writeText(const char* s, std::size_t n);
 // cannot be decoded or the file cannot be opened.
 void openForReading(std::ifstream& f, const std::string& name);
 
+// True where a file opened by openForReading reads CR LF as LF already, as
+// Windows' text mode does; false elsewhere.
+bool textModeJoinsLineEnds();
+
 // Reopens f, opened by openForReading, to read its bytes as they are from
 // the byte `at` on: on Windows, where f was opened in text mode, in binary
 // mode; elsewhere, where the two are the same, f only moves to `at`.

@@ -31,6 +31,8 @@ StandardInput::int_type StandardInput::underflow()
 
 bool namesMayBeQuoted() { return false; }
 
+bool textModeJoinsLineEnds() { return false; }
+
 void openForReading(std::ifstream& f, const std::string& name)
 {
     f.open(name);

@@ -58,6 +58,8 @@ StandardInput::int_type StandardInput::underflow()
 
 bool namesMayBeQuoted() { return true; }
 
+bool textModeJoinsLineEnds() { return true; }
+
 namespace {
 
 // The name, decoded from the console's code page, as Windows opens it; false

@@ -9,15 +9,12 @@ bool LineReader::read(LineFields& line)
         _block.skipByteOrderMark();
     }
     if (_block.atEnd() && !_block.refill()) return false;
-#ifndef _WIN32
-    // A CR before the line feed is dropped, as Windows' text mode would have
-    // done. Anywhere else a CR is white space, so passing it changes
-    // nothing.
-    if (_block.peek() == '\r') {
+    // A CR before the line feed is dropped. Anywhere else a CR is white
+    // space, so passing it changes nothing.
+    if (_lineEnd == LineEnd::CrLfOrLf && _block.peek() == '\r') {
         _block.advance();
         if (_block.atEnd()) _block.refill();
     }
-#endif
     if (_block.peek() == '\n' && !_block.atEnd()) {  // an exactly empty line
         _block.advance();
         return false;

@@ -21,10 +21,6 @@ class BlocksTest : public testing::TestWithParam<std::tuple<LinesCase, std::size
 TEST_P(BlocksTest, GiveTheSameRecords)
 {
     const auto& [c, blockSize] = GetParam();
-#ifdef _WIN32
-    if (c.bytes.find("\r\n") != std::string::npos)
-        GTEST_SKIP() << "on Windows CR LF is left to text mode, which a string buffer lacks";
-#endif
     EXPECT_EQ(lineReaderRecords(c.bytes, blockSize), c.weeks);
 }
 
@@ -81,7 +77,7 @@ TEST(LineReader, FieldsOfALineAcrossBlocksStayValid)
     const std::string id(40, 'i'), channel(23, 'c');
     std::stringbuf in(id + " d K 100 " + channel + " x5 " + std::string(30, 'y') + "\n" + id + " " +
                       std::string(17, 'd') + "\n");
-    LineReader reader(in, 16);
+    LineReader reader(in, LineEnd::CrLfOrLf, 16);
     LineFields line;
     ASSERT_TRUE(reader.read(line));
     EXPECT_EQ(line.identifier, id);

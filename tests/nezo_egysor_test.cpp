@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "line_cases.h"
+#include "reference_utf16.h"
 #include "test_support.h"
 
 namespace {
@@ -26,6 +27,22 @@ TEST_P(LinesTest, GiveTheseRecords)
     std::vector<Week> weeks;
     for (t.first(); !t.end(); t.next()) weeks.push_back(weekOf(t.current()));
     EXPECT_EQ(weeks, GetParam().weeks);
+}
+
+// The same text saved as UTF-16, in either byte order, gives the same
+// records; a survey that is not UTF-8 text has no UTF-16 form.
+TEST_P(LinesTest, GiveTheSameRecordsSavedAsUtf16)
+{
+    for (const bool little : {true, false}) {
+        const auto file = utf16FileOf(GetParam().bytes, little);
+        if (!file) GTEST_SKIP() << "not UTF-8 text";
+        std::stringbuf in(*file);
+        std::stringbuf out;
+        nezoEnor t(in, out);
+        std::vector<Week> weeks;
+        for (t.first(); !t.end(); t.next()) weeks.push_back(weekOf(t.current()));
+        EXPECT_EQ(weeks, GetParam().weeks) << (little ? "little" : "big") << " endian";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LinesTest, testing::ValuesIn(kLines),
@@ -103,6 +120,31 @@ TEST(NezoEnor, ReadsTheFileItIsNamedAndEchoesToStandardOutput)
     t.first();
     ASSERT_FALSE(t.end());
     EXPECT_EQ(weekOf(t.current()), Week("A", 600, "NG", true));
+    EXPECT_EQ(out.str(), "*Teszt nezo= A 600 NG 1\n\n");
+}
+
+// A UTF-16 file read by name, CR LF and all: on Windows as its bytes, not
+// through text mode.
+TEST(NezoEnor, ReadsAUtf16FileByName)
+{
+    const SurveyFile file(*utf16FileOf("A d K 600 NG\r\n\xC3\x89 d K 1\x1A F\r\n\r\nB d\r\n", true));
+    CoutCapture out;
+    nezoEnor t(file.path());
+    std::vector<Week> weeks;
+    for (t.first(); !t.end(); t.next()) weeks.push_back(weekOf(t.current()));
+    EXPECT_EQ(weeks, (std::vector<Week>{{"A", 600, "NG", true}, {"\xC3\x89", 1, "\x1A", false}}));
+}
+
+// Invalid UTF-16 is a file problem where the reading reaches it; what was
+// echoed before stays.
+TEST(NezoEnor, InvalidUtf16ThrowsInputReadErrorWhereItIsReached)
+{
+    std::stringbuf in(*utf16FileOf("A d K 600 NG\nB d", true) + std::string("\x00\xDC", 2));
+    std::stringbuf out;
+    nezoEnor t(in, out);
+    t.first();
+    ASSERT_FALSE(t.end());
+    EXPECT_EQ(fileErrorOf([&] { t.next(); }), nezoEnor::InputReadError);
     EXPECT_EQ(out.str(), "*Teszt nezo= A 600 NG 1\n\n");
 }
 

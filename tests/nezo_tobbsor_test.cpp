@@ -207,12 +207,16 @@ TEST(ValaszoloEnor, ReadsTheFileItIsNamedAndEchoesToStandardOutput)
     EXPECT_EQ(out.str(), "*Teszt nezo= A 700 NG 1\n\nOszesitett adat: *Teszt valaszolo= A 1 1\n\n");
 }
 
-// /proc/self/mem opens and fails at its first read, on Linux and under Wine.
+// /proc/self/mem opens and fails at its first read, on Linux and under Wine;
+// that read is made when the file opens, to see whether it is UTF-16.
 TEST(ValaszoloEnor, ReadErrorPassesInputReadErrorOut)
 {
     CoutCapture out;
-    valaszoloEnor t("/proc/self/mem");
-    EXPECT_EQ(fileErrorOf([&] { t.first(); }), nezoEnor::InputReadError);
+    EXPECT_EQ(fileErrorOf([&] {
+                  valaszoloEnor t("/proc/self/mem");
+                  t.first();
+              }),
+              nezoEnor::InputReadError);
     EXPECT_EQ(out.str(), "");
 }
 

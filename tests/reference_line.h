@@ -28,10 +28,8 @@ inline std::vector<Week> referenceRecords(const std::string& bytes)
     std::string id;
     std::string line;
     while (std::getline(file, line)) {
-#ifndef _WIN32
-        // Windows' text mode drops a CR before a line feed; so does the reader.
+        // A CR before a line feed is not part of the line.
         if (!file.eof() && !line.empty() && line.back() == '\r') line.pop_back();
-#endif
         if (line.empty()) break;
         std::istringstream is(line);
         std::string date;
@@ -49,19 +47,26 @@ inline std::vector<Week> referenceRecords(const std::string& bytes)
     return records;
 }
 
-// The records that LineReader gives for the same bytes, read in blocks of
-// blockSize bytes; a line with no word keeps the identifier before it.
-inline std::vector<Week> lineReaderRecords(const std::string& bytes, std::size_t blockSize)
+// The records that LineReader gives for the bytes of in, read in blocks of
+// blockSize bytes, appended to records; a line with no word keeps the
+// identifier before it. Throws what in throws.
+inline void readRecords(std::streambuf& in, std::size_t blockSize, std::vector<Week>& records)
 {
-    std::vector<Week> records;
-    std::stringbuf in(bytes);
-    LineReader reader(in, blockSize);
+    LineReader reader(in, LineEnd::CrLfOrLf, blockSize);
     std::string id;
     LineFields line;
     while (reader.read(line)) {
         if (!line.identifier.empty()) id = line.identifier;
         records.emplace_back(id, line.sum, std::string(line.favourite), line.allAtLeast60);
     }
+}
+
+// The records that LineReader gives for the same bytes as referenceRecords.
+inline std::vector<Week> lineReaderRecords(const std::string& bytes, std::size_t blockSize)
+{
+    std::vector<Week> records;
+    std::stringbuf in(bytes);
+    readRecords(in, blockSize, records);
     return records;
 }
 

@@ -1,0 +1,167 @@
+#include "reader/utf16_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <ios>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "reference_utf16.h"
+
+namespace {
+
+// What the decoder gives for the bytes after a mark, up to its end or to
+// the read that throws; and whether one threw.
+struct Read {
+    std::string text;
+    bool threw = false;
+};
+
+Read readAll(const std::string& units, ByteOrder order)
+{
+    std::stringbuf in(units);
+    Utf16Decoder decoder(in, order);
+    Read r;
+    try {
+        for (int c = decoder.sbumpc(); c != std::streambuf::traits_type::eof(); c = decoder.sbumpc())
+            r.text += static_cast<char>(c);
+    } catch (const std::ios_base::failure&) {
+        r.threw = true;
+    }
+    return r;
+}
+
+struct TextCase {
+    const char* name;
+    std::string utf8;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class Utf16TextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(Utf16TextTest, DecodesToTheSameUtf8InEitherOrder)
+{
+    for (const bool little : {true, false}) {
+        const std::string file = *utf16FileOf(GetParam().utf8, little);
+        std::stringbuf in(file);
+        ASSERT_EQ(readUtf16Mark(in), little ? ByteOrder::LittleEndian : ByteOrder::BigEndian);
+        const Read r = readAll(file.substr(2), little ? ByteOrder::LittleEndian : ByteOrder::BigEndian);
+        EXPECT_FALSE(r.threw);
+        EXPECT_EQ(r.text, GetParam().utf8) << (little ? "little" : "big") << " endian";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Utf16TextTest,
+                         testing::Values(TextCase{"Empty", ""},
+                                         TextCase{"Ascii", "V1 d NG 700 NG\r\nV2 d\r\n"},
+                                         TextCase{"TwoBytes", "\xC3\x89va d \xC3\xA9K 100 NG"},
+                                         TextCase{"ThreeBytes", "\xE2\x82\xAC 1 \xEF\xBF\xBD"},
+                                         TextCase{"Pairs", "\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF"},
+                                         TextCase{"Nul", std::string("a\0b", 3)},
+                                         TextCase{"Long", std::string(20000, 'x') + "\xC3\xA9"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FaultCase {
+    const char* name;
+    std::string units;   // little endian
+    std::string before;  // what is read before the fault
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class Utf16FaultTest : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(Utf16FaultTest, ReadsUpToTheFaultThenThrows)
+{
+    const Read r = readAll(GetParam().units, ByteOrder::LittleEndian);
+    EXPECT_TRUE(r.threw);
+    EXPECT_EQ(r.text, GetParam().before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Utf16FaultTest,
+                         testing::Values(FaultCase{"OddLastByte", std::string("A\0B", 3), "A"},
+                                         FaultCase{"FirstHalfAtTheEnd", std::string("A\0\x3D\xD8", 4), "A"},
+                                         FaultCase{"FirstHalfThenNoSecond",
+                                                   std::string("A\0\x3D\xD8"
+                                                               "B\0",
+                                                               6),
+                                                   "A"},
+                                         FaultCase{"SecondHalfAlone",
+                                                   std::string("A\0\x00\xDC"
+                                                               "B\0",
+                                                               6),
+                                                   "A"},
+                                         FaultCase{"FaultAfterALongText",
+                                                   std::string(30000, '\0') + std::string("\x00\xDC", 2),
+                                                   std::string(15000, '\0')}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadUtf16Mark, PassesOnlyAMark)
+{
+    const struct {
+        std::string bytes;
+        std::optional<ByteOrder> order;
+        std::streamsize left;
+    } cases[] = {
+        {"\xFF\xFE"
+         "A",
+         ByteOrder::LittleEndian, 1},
+        {"\xFE\xFF"
+         "A",
+         ByteOrder::BigEndian, 1},
+        {"\xFF"
+         "A",
+         std::nullopt, 2},
+        {"\xFE\xFE", std::nullopt, 2},
+        {"\xFF", std::nullopt, 1},
+        {"\xEF\xBB\xBF", std::nullopt, 3},
+        {"", std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        std::stringbuf in(c.bytes);
+        EXPECT_EQ(readUtf16Mark(in), c.order) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(in.in_avail(), c.left) << testing::PrintToString(c.bytes);
+    }
+}
+
+// A survey that arrives a few bytes at a time, as from a pipe: the decoder
+// gives what it has and asks for no more.
+class Trickle : public std::streambuf {
+public:
+    explicit Trickle(std::string bytes) : _bytes(std::move(bytes)) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (_next == _bytes.size()) return traits_type::eof();
+        const std::size_t size = std::min<std::size_t>(3, _bytes.size() - _next);
+        setg(_bytes.data() + _next, _bytes.data() + _next, _bytes.data() + _next + size);
+        _next += size;
+        return traits_type::to_int_type(_bytes[_next - size]);
+    }
+
+private:
+    std::string _bytes;
+    std::size_t _next = 0;
+};
+
+TEST(Utf16Decoder, GivesWhatThreeBytesAtATimeHold)
+{
+    const std::string file = *utf16FileOf(
+        "A\xF0\x9F\x98\x80"
+        "B",
+        true);
+    Trickle in(file.substr(2));
+    Utf16Decoder decoder(in, ByteOrder::LittleEndian);
+    std::string text;
+    for (int c = decoder.sbumpc(); c != std::streambuf::traits_type::eof(); c = decoder.sbumpc())
+        text += static_cast<char>(c);
+    EXPECT_EQ(text,
+              "A\xF0\x9F\x98\x80"
+              "B");
+}
+
+}  // namespace
