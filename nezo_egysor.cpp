@@ -74,6 +74,7 @@ bool nezoEnor::read()
     } catch (const std::ios_base::failure&) {
         throw InputReadError;
     }
+    if (line.sumOutOfRange) throw SumOutOfRange;
     // A line with no word keeps the identifier of the line before.
     if (!line.identifier.empty() && _cur.id != line.identifier) _cur.id = line.identifier;
     _cur.mind60 = line.allAtLeast60;

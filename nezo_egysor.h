@@ -52,6 +52,7 @@ public:
     enum FileError {
         MissingInputFile = 0,  // the file cannot be opened
         InputReadError = 1,    // the file opened, but a read failed
+        SumOutOfRange = 2,     // a line's minutes add up beyond 64 bits
     };
 
     // Opens the file named str, a name as read from standard input (see
@@ -80,7 +81,8 @@ public:
     // echo reaches the output buffer; it is written out by the next read, or
     // when the caller flushes.
     // Throws InputReadError if the read fails other than at the end of the
-    // survey, and std::ios_base::failure if the output cannot be written;
+    // survey, SumOutOfRange if the line's minutes add up beyond the range of
+    // sumido, and std::ios_base::failure if the output cannot be written;
     // what was written before stays.
     // REQUIRES: end() is false, except on the call that first() makes.
     void next();

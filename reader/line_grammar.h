@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "reader/minutes.h"
+
 // What one line says. The views stay valid until the next line is read.
 struct LineFields {
     std::string_view identifier;  // the first word; empty if the line has none
     std::string_view favourite;   // the channel word read last; empty if none
     std::int64_t sum = 0;         // the sum of the minutes values read
     bool allAtLeast60 = true;     // every minutes value read is at least 60
+    bool sumOutOfRange = false;   // the minutes add up beyond the range of sum
 };
 
 // Interprets one line read through `is` (see words.h): the first word is
@@ -20,7 +23,7 @@ struct LineFields {
 // channel and minutes are summed until a minutes value cannot be read, and
 // the channel word read last is the favourite. A read that fails ends the
 // line's reading, as it would a string stream's: the rest is passed, up to
-// the line feed.
+// the line feed. A sum beyond 64 bits ends it too, with sumOutOfRange set.
 template <class Words>
 LineFields interpret(Words& is)
 {
@@ -29,7 +32,10 @@ LineFields interpret(Words& is)
     if (is.identifier() && is.word(date)) {
         std::int32_t minutes = 0;
         while (is.channel() && is.number(minutes)) {
-            line.sum += minutes;
+            if (!addMinutes(line.sum, minutes)) {
+                line.sumOutOfRange = true;
+                break;
+            }
             if (minutes < 60) line.allAtLeast60 = false;
         }
     }

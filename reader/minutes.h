@@ -34,4 +34,14 @@ inline bool toMinutes(char sign, std::uint64_t magnitude, std::size_t digits, st
     return true;
 }
 
+// Adds minutes to sum; false, leaving sum as it was, if the result is
+// beyond the range of sum (which takes four thousand million values of the
+// largest minutes at the least).
+inline bool addMinutes(std::int64_t& sum, std::int32_t minutes)
+{
+    if (minutes > 0 ? sum > INT64_MAX - minutes : sum < INT64_MIN - minutes) return false;
+    sum += minutes;
+    return true;
+}
+
 #endif

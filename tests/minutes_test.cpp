@@ -48,4 +48,28 @@ INSTANTIATE_TEST_SUITE_P(
                     MinutesCase{"x1", std::nullopt}, MinutesCase{"45x", 45}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST(AddMinutes, ChecksTheRangeOfTheSumAtItsEdges)
+{
+    const struct {
+        std::int64_t sum;
+        std::int32_t minutes;
+        bool added;
+    } cases[] = {
+        {INT64_MAX - INT32_MAX, INT32_MAX, true},
+        {INT64_MAX - INT32_MAX + 1, INT32_MAX, false},
+        {INT64_MAX, 0, true},
+        {INT64_MAX, 1, false},
+        {INT64_MIN - INT32_MIN, INT32_MIN, true},
+        {INT64_MIN - INT32_MIN - 1, INT32_MIN, false},
+        {INT64_MIN, -1, false},
+        {INT64_MIN, 1, true},
+        {0, INT32_MIN, true},
+    };
+    for (const auto& c : cases) {
+        std::int64_t sum = c.sum;
+        EXPECT_EQ(addMinutes(sum, c.minutes), c.added) << c.sum << " + " << c.minutes;
+        EXPECT_EQ(sum, c.added ? c.sum + c.minutes : c.sum) << c.sum << " + " << c.minutes;
+    }
+}
+
 }  // namespace
