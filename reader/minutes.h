@@ -39,8 +39,9 @@ inline bool toMinutes(char sign, std::uint64_t magnitude, std::size_t digits, st
 // largest minutes at the least).
 inline bool addMinutes(std::int64_t& sum, std::int32_t minutes)
 {
-    if (minutes > 0 ? sum > INT64_MAX - minutes : sum < INT64_MIN - minutes) return false;
-    sum += minutes;
+    std::int64_t result = 0;
+    if (__builtin_add_overflow(sum, minutes, &result)) return false;  // one add and one jump
+    sum = result;
     return true;
 }
 
