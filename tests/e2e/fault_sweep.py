@@ -1,0 +1,105 @@
+"""Every read, write and allocation failing in turn: runs nezok on a survey
+of several blocks with fault_shim preloaded, once for each read of the
+survey, each write to standard output and each allocation, making that one
+fail; then with writes that take 1 to 7 bytes, and with writes interrupted.
+
+A failure must end with exit status 1 and lose nothing: standard output is
+a prefix of the full output, followed, for a read or an allocation, by at
+most the file-problem line; for a write, standard error holds exactly the
+output-failure line, and otherwise nothing. Short and interrupted writes
+change no byte. Never a signal, never exit 0 with less than the full output.
+
+Usage: fault_sweep.py <program> <shim>
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+OUTPUT_FAILURE = b"A kimenettel problema van!\n"
+
+
+def survey():
+    """About 40 KB, several reads of a file stream's buffer: 800 lines, and
+    only the last of 200 respondents qualifies, so that all are read."""
+    lines = []
+    for r in range(200):
+        for week in range(4):
+            pairs = " ".join("K%d %d" % (k, 100 + (r * 7 + week * 3 + k) % 600) for k in range(r % 5 + 1))
+            favourite = "NG" if r == 199 or (r + week) % 9 == 0 else "RTL"
+            if r == 199:
+                pairs = "NG 700"
+            elif week == 0:
+                pairs = "K 1"  # a week below 600
+            lines.append("V%04d 2026-%02d-01 %s %s" % (r, week + 1, pairs, favourite))
+    return ("\n".join(lines) + "\n").encode()
+
+
+def main():
+    program, shim = sys.argv[1:3]
+    failures = []
+    with tempfile.TemporaryDirectory() as scratch:
+        with open(os.path.join(scratch, "survey.txt"), "wb") as f:
+            f.write(survey())
+        name = b"survey.txt\n"
+        file_problem = b"survey.txt fajllal problema van!\n"
+        count_path = os.path.join(scratch, "count")
+
+        def run(fault=None, count=False):
+            env = dict(os.environ, LD_PRELOAD=shim)
+            if fault:
+                env["NEZOK_FAULT"] = fault
+            if count:
+                env["NEZOK_FAULT_COUNT"] = count_path
+            p = subprocess.run([program], input=name, cwd=scratch, env=env, capture_output=True)
+            return p.returncode, p.stdout, p.stderr
+
+        status, full, err = run(count=True)
+        if status != 0 or err:
+            sys.exit("fault_sweep: the run without a fault gave status %d, standard error %r" % (status, err))
+        with open(count_path) as f:
+            reads, writes, news = (int(n) for n in f.read().split())
+        print("%d reads, %d writes, %d allocations" % (reads, writes, news))
+
+        def check(fault, status, out, err):
+            what = []
+            if status < 0:
+                what.append("signal %d" % -status)
+            elif status == 0 and out != full:
+                what.append("exit 0 with %d of %d bytes" % (len(out), len(full)))
+            elif status not in (0, 1):
+                what.append("exit status %d" % status)
+            if fault.startswith("write:"):
+                if status != 1 or err != OUTPUT_FAILURE:
+                    what.append("status %d, standard error %r" % (status, err))
+                if not full.startswith(out):
+                    what.append("standard output is not a prefix of the full output")
+            else:
+                if err:
+                    what.append("standard error %r" % err)
+                before = out[: -len(file_problem)] if out.endswith(file_problem) else out
+                if not full.startswith(before):
+                    what.append("standard output is not a prefix of the full output and the file problem")
+            if what:
+                failures.append("%s: %s" % (fault, "; ".join(what)))
+
+        for kind, total in (("read", reads), ("write", writes), ("new", news)):
+            for k in range(1, total + 1):
+                fault = "%s:%d" % (kind, k)
+                status, out, err = run(fault)
+                if status != 1:
+                    failures.append("%s: exit status %d, not 1" % (fault, status))
+                check(fault, status, out, err)
+        for fault in ("short", "eintr"):
+            status, out, err = run(fault)
+            if (status, out, err) != (0, full, b""):
+                failures.append("%s: status %d, %d of %d bytes, standard error %r"
+                                % (fault, status, len(out), len(full), err))
+    if failures:
+        sys.exit("fault_sweep:\n" + "\n".join(failures[:30]) +
+                 ("\n... %d more" % (len(failures) - 30) if len(failures) > 30 else ""))
+    print("every fault handled")
+
+
+main()
