@@ -1,10 +1,9 @@
 # nezok's dialogue and output in plain awk, for well-formed survey files:
-# what a user might write instead. Every test line is flushed on its own, as
-# nezok does.
+# what a user might write instead. The test lines are flushed before each
+# line of the file is read, as nezok does.
 
 function respondentDone() {
     printf "Oszesitett adat: *Teszt valaszolo= %s %d %d\n\n", id, heavy, ng
-    fflush()
     # Like nezok, the search reads one more respondent after a match.
     if (found) stop = 1
     else if (heavy && ng) { found = 1; answer = id }
@@ -34,7 +33,6 @@ BEGIN {
         }
         favourite = n >= 3 ? f[n] : ""
         printf "*Teszt nezo= %s %d %s %d\n\n", lineId, sum, favourite, all60
-        fflush()
         if (started && lineId != id) {
             respondentDone()
             if (stop) break
@@ -47,6 +45,7 @@ BEGIN {
         }
         if (sum < 600) heavy = 0
         if (favourite == "NG") ng = 1
+        fflush()
         status = (getline line < name)
     }
     if (started && !stop) respondentDone()

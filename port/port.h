@@ -34,7 +34,7 @@ private:
     // Writes and empties the buffer; false if not all of it was written.
     bool writeBuffer();
 
-    std::array<char, std::size_t{1} << 16> _buffer;  // enough for the test lines of many survey lines
+    std::array<char, std::size_t{1} << 16> _buffer{};  // enough for the test lines of many survey lines
 };
 
 // A stream buffer over standard input that takes one byte from it at a

@@ -1,0 +1,132 @@
+"""Whole-process benchmark of nezok against the floor of its output contract
+and an awk version, on generated surveys with output to a file. It measures
+and prints; it asserts nothing but that the awk version's output equals
+nezok's.
+
+- hyperfine times the three programs (rounds after a warm-up; mean, spread
+  and median), and the ratios are shown with their spread;
+- GNU time gives peak memory on 1M and 4M lines and on one 64 MiB line;
+- strace counts nezok's write calls, and callgrind the user-space
+  instructions per survey line of nezok and of the floor: figures that do
+  not move with the machine's noise.
+
+Usage: bench.py <nezok> <floor> <gen> <awk script> <work dir> [rounds]
+"""
+
+import json
+import math
+import os
+import re
+import shlex
+import shutil
+import subprocess
+import sys
+
+TARGET_RATIO = 1.05
+TARGET_INSTRUCTIONS = 1100
+TARGET_WRITES = 100010
+COUNTED_LINES = 100000
+
+
+def shell(command, **kwargs):
+    return subprocess.run(command, shell=True, check=True, **kwargs)
+
+
+def survey(gen, path, *args):
+    with open(path, "wb") as f:
+        subprocess.run([gen, *args], stdout=f, check=True)
+    with open(path + ".name", "w") as f:
+        f.write(path + "\n")
+    return path + ".name"
+
+
+def peak_kib(command, name, out):
+    """Peak resident memory of one run, in KiB, from GNU time."""
+    report = out + ".time"
+    shell("/usr/bin/time -f %%M -o %s %s < %s > %s" % (report, command, shlex.quote(name), shlex.quote(out)))
+    with open(report) as f:
+        return int(f.read().split()[-1])
+
+
+def write_calls(command, name, out):
+    """The write calls of one run, from strace; None where it cannot run."""
+    if not shutil.which("strace"):
+        return None
+    report = out + ".strace"
+    shell("strace -c -e trace=write -o %s %s < %s > %s" % (report, command, shlex.quote(name), shlex.quote(out)))
+    with open(report) as f:
+        for line in f:
+            fields = line.split()
+            if fields and fields[-1] == "write":
+                return int(fields[3])
+    return None
+
+
+def instructions(command, name, out):
+    """The instructions that callgrind counts for one run; None where it cannot run."""
+    if not shutil.which("valgrind"):
+        return None
+    p = shell("valgrind --tool=callgrind --callgrind-out-file=/dev/null %s < %s 2>&1 > %s"
+              % (command, shlex.quote(name), shlex.quote(out)), capture_output=True, text=True)
+    found = re.search(r"Collected : (\d+)", p.stdout)
+    return int(found.group(1)) if found else None
+
+
+def ratio(a, b):
+    """a/b of two hyperfine results, medians, with the spread that their
+    standard deviations give it."""
+    value = a["median"] / b["median"]
+    spread = value * math.hypot(a["stddev"] / a["mean"], b["stddev"] / b["mean"])
+    return "%.2f ± %.2f" % (value, spread)
+
+
+def main():
+    nezok, floor, gen, awk, work = sys.argv[1:6]
+    rounds = int(sys.argv[6]) if len(sys.argv) > 6 else 5
+    os.makedirs(work, exist_ok=True)
+    out = os.path.join(work, "out.txt")
+    small = survey(gen, os.path.join(work, "survey_1m.txt"), "1000000")
+    large = survey(gen, os.path.join(work, "survey_4m.txt"), "4000000")
+    long_line = survey(gen, os.path.join(work, "survey_long_line.txt"), "--long-line", str(64 << 20))
+    counted = survey(gen, os.path.join(work, "survey_100k.txt"), str(COUNTED_LINES))
+
+    programs = {"nezok": shlex.quote(nezok), "floor": shlex.quote(floor), "awk": "awk -f " + shlex.quote(awk)}
+    shell("%s < %s > %s.nezok" % (programs["nezok"], small, out))
+    shell("%s < %s > %s.awk" % (programs["awk"], small, out))
+    if open(out + ".nezok", "rb").read() != open(out + ".awk", "rb").read():
+        sys.exit("bench: the awk version's output differs from nezok's")
+
+    results = os.path.join(work, "times.json")
+    markdown = os.path.join(work, "times.md")
+    commands = ["%s < %s > %s" % (command, small, out) for command in programs.values()]
+    shell("hyperfine --style basic --warmup 1 --runs %d --export-json %s --export-markdown %s %s"
+          % (rounds, results, markdown, " ".join("-n %s %s" % (n, shlex.quote(c))
+                                                 for n, c in zip(programs, commands))))
+    times = {r["command"]: r for r in json.load(open(results))["results"]}
+    print()
+    print("1M lines, %d rounds after a warm-up, output to a file in %s:" % (rounds, work))
+    print(open(markdown).read())
+    print("nezok/floor %s (target at most %.2f)" % (ratio(times["nezok"], times["floor"]), TARGET_RATIO))
+    print("awk/nezok   %s" % ratio(times["awk"], times["nezok"]))
+
+    peak1 = peak_kib(programs["nezok"], small, out)
+    peak4 = peak_kib(programs["nezok"], large, out)
+    peak_long = peak_kib(programs["nezok"], long_line, out)
+    print("nezok peak memory: 1M lines %d KiB, 4M lines %d KiB: 4M/1M %.2f (target within 10%%)"
+          % (peak1, peak4, peak4 / peak1))
+    print("  one 64 MiB line %d KiB: %.2f of the line's size (target at most 2)" % (peak_long, peak_long / (64 << 10)))
+
+    writes = write_calls(programs["nezok"], counted, out)
+    print("write calls to standard output (strace, %d lines): %s (target at most %d)"
+          % (COUNTED_LINES, writes if writes is not None else "strace cannot be run", TARGET_WRITES))
+    nezok_count = instructions(programs["nezok"], counted, out)
+    floor_count = instructions(programs["floor"], counted, out)
+    if nezok_count is None or floor_count is None:
+        print("instructions per line: valgrind cannot be run")
+        return
+    print("instructions per line (callgrind, %d lines): nezok %.0f (target at most %d), floor %.0f: nezok/floor %.2f"
+          % (COUNTED_LINES, nezok_count / COUNTED_LINES, TARGET_INSTRUCTIONS, floor_count / COUNTED_LINES,
+             nezok_count / floor_count))
+
+
+main()
