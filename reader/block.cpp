@@ -20,7 +20,7 @@ using Traits = std::streambuf::traits_type;
 Block::Block(std::streambuf& in, std::size_t blockSize)
     : _in(in), _blockSize(blockSize), _bytes(blockSize + kReadPast)
 {
-    assert(blockSize > 0);
+    assert(blockSize > 0 && blockSize < (std::uint64_t{1} << 32));
     setBlock(0);
 }
 

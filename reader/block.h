@@ -14,7 +14,8 @@
 
 class Block {
 public:
-    // Reads nothing yet: the block is empty. REQUIRES: blockSize >= 1.
+    // Reads nothing yet: the block is empty.
+    // REQUIRES: blockSize is at least 1 and below 2^32.
     Block(std::streambuf& in, std::size_t blockSize);
     Block(const Block&) = delete;
     Block& operator=(const Block&) = delete;

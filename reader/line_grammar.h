@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "reader/minutes.h"
-
 // What one line says. The views stay valid until the next line is read.
 struct LineFields {
     std::string_view identifier;  // the first word; empty if the line has none
@@ -32,7 +30,7 @@ LineFields interpret(Words& is)
     if (is.identifier() && is.word(date)) {
         std::int32_t minutes = 0;
         while (is.channel() && is.number(minutes)) {
-            if (!addMinutes(line.sum, minutes)) {
+            if (!is.add(line.sum, minutes)) {
                 line.sumOutOfRange = true;
                 break;
             }

@@ -19,7 +19,7 @@ enum class LineEnd { CrLfOrLf, Lf };
 
 class LineReader {
 public:
-    // Reads nothing yet. REQUIRES: blockSize >= 1.
+    // Reads nothing yet. REQUIRES: blockSize is at least 1 and below 2^32.
     explicit LineReader(std::streambuf& in, LineEnd lineEnd = LineEnd::CrLfOrLf,
                         std::size_t blockSize = std::size_t{1} << 16)
         : _block(in, blockSize), _lineEnd(lineEnd)

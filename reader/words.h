@@ -15,6 +15,8 @@
 //                 longest run of digits; fail if there is no digit or the
 //                 value is outside the range of n.
 //   skipRest()    pass what is left of the line, up to its line feed.
+//   add(sum, n)   add the minutes n to the line's sum; false, leaving sum as
+//                 it was, if the result is beyond its range.
 //
 // identifierRead() and lastChannel() (empty until read) stay valid to the
 // end of the line; a word of word() until the next read.
@@ -61,6 +63,15 @@ public:
         const char* begin = _p;
         _p = passDigits(_p, magnitude);
         return toMinutes(sign, magnitude, static_cast<std::size_t>(_p - begin), n);
+    }
+
+    // A line that the block holds whole has fewer pairs than the block has
+    // bytes, at most 2^32 (see Block): its sum stays far within 64 bits, so
+    // no add can fail.
+    static bool add(std::int64_t& sum, std::int32_t n)
+    {
+        sum += n;
+        return true;
     }
 
     void skipRest()
@@ -124,6 +135,8 @@ public:
     std::string_view lastChannel() const { return _channel.word; }
 
     bool number(std::int32_t& n);
+
+    static bool add(std::int64_t& sum, std::int32_t n) { return addMinutes(sum, n); }
 
     void skipRest();
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "reader/words.h"
@@ -48,5 +49,46 @@ INSTANTIATE_TEST_SUITE_P(
                                 "A d K -2147483648 K -2147483648 K -2147483648 K -2147483648 K -2147483648 F",
                                 {"A", "F", -10737418240, false}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An endless line of pairs "K 1" whose sum leaves its range at the third
+// add: what interpret makes of a line too long for 64 bits.
+class EndlessPairs {
+public:
+    bool identifier() { return true; }
+    std::string_view identifierRead() const { return "A"; }
+    bool word(std::string_view& w)
+    {
+        w = "d";
+        return true;
+    }
+    bool channel() { return true; }
+    std::string_view lastChannel() const { return "K"; }
+    bool number(std::int32_t& n)
+    {
+        n = 1;
+        return true;
+    }
+    bool add(std::int64_t& sum, std::int32_t n)
+    {
+        if (++_adds == 3) return false;
+        sum += n;
+        return true;
+    }
+    void skipRest() { restSkipped = true; }
+
+    bool restSkipped = false;
+
+private:
+    int _adds = 0;
+};
+
+TEST(Grammar, ASumBeyondItsRangeEndsTheLine)
+{
+    EndlessPairs is;
+    const LineFields f = interpret(is);
+    EXPECT_TRUE(f.sumOutOfRange);
+    EXPECT_EQ(f.sum, 2);
+    EXPECT_TRUE(is.restSkipped);
+}
 
 }  // namespace
