@@ -33,10 +33,16 @@ TEST(Echo, KeepsTheHeadOnlyWhileItIsTheSame)
         "head AB tail\nhead AB tail\nhead A tail\nhead AB tail\nhead ABC tail\nhead  tail\nhead  tail\n");
 }
 
+// A text that only looks like a head, put after start(), is no head to
+// keep.
 TEST(Echo, StartEmptiesTheTextAndItsHead)
 {
     Echo e;
     e.startWithHead("head ", "A", ' ');
+    e.start();
+    e << "head A tail";
+    e.startWithHead("head ", "A", ' ');
+    EXPECT_EQ(e.text(), "head A ");
     e.start();
     e << "x";
     e.startWithHead("head ", "A", ' ');
