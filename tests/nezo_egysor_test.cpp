@@ -16,6 +16,14 @@ namespace {
 
 Week weekOf(const nezo& e) { return {e.id, e.sumido, e.kedvenc, e.mind60}; }
 
+// The records of a walk over all the lines.
+std::vector<Week> weeksOf(nezoEnor& t)
+{
+    std::vector<Week> weeks;
+    for (t.first(); !t.end(); t.next()) weeks.push_back(weekOf(t.current()));
+    return weeks;
+}
+
 class LinesTest : public testing::TestWithParam<LinesCase> {};
 
 // Through a file, as the program reads it: on Windows in text mode.
@@ -24,9 +32,7 @@ TEST_P(LinesTest, GiveTheseRecords)
     const SurveyFile file(GetParam().bytes);
     CoutCapture out;
     nezoEnor t(file.path());
-    std::vector<Week> weeks;
-    for (t.first(); !t.end(); t.next()) weeks.push_back(weekOf(t.current()));
-    EXPECT_EQ(weeks, GetParam().weeks);
+    EXPECT_EQ(weeksOf(t), GetParam().weeks);
 }
 
 // The same text saved as UTF-16, in either byte order, gives the same
@@ -39,9 +45,7 @@ TEST_P(LinesTest, GiveTheSameRecordsSavedAsUtf16)
         std::stringbuf in(*file);
         std::stringbuf out;
         nezoEnor t(in, out);
-        std::vector<Week> weeks;
-        for (t.first(); !t.end(); t.next()) weeks.push_back(weekOf(t.current()));
-        EXPECT_EQ(weeks, GetParam().weeks) << (little ? "little" : "big") << " endian";
+        EXPECT_EQ(weeksOf(t), GetParam().weeks) << (little ? "little" : "big") << " endian";
     }
 }
 
@@ -130,9 +134,7 @@ TEST(NezoEnor, ReadsAUtf16FileByName)
     const SurveyFile file(*utf16FileOf("A d K 600 NG\r\n\xC3\x89 d K 1\x1A F\r\n\r\nB d\r\n", true));
     CoutCapture out;
     nezoEnor t(file.path());
-    std::vector<Week> weeks;
-    for (t.first(); !t.end(); t.next()) weeks.push_back(weekOf(t.current()));
-    EXPECT_EQ(weeks, (std::vector<Week>{{"A", 600, "NG", true}, {"\xC3\x89", 1, "\x1A", false}}));
+    EXPECT_EQ(weeksOf(t), (std::vector<Week>{{"A", 600, "NG", true}, {"\xC3\x89", 1, "\x1A", false}}));
 }
 
 // Invalid UTF-16 is a file problem where the reading reaches it; what was
