@@ -3,15 +3,21 @@
 bool LineReader::read(LineFields& line)
 {
     // The words of the line before are no longer needed.
-    _rooms.giveBackLarge();
-    if (_atStart) {
-        _atStart = false;
-        _block.skipByteOrderMark();
+    if (_roomsUsed) {
+        _rooms.giveBackLarge();
+        _roomsUsed = false;
     }
-    if (_block.atEnd() && !_block.refill()) return false;
+    if (_block.atEnd()) {
+        // Only the empty block before the first read can be at the start.
+        if (_atStart) {
+            _atStart = false;
+            _block.skipByteOrderMark();
+        }
+        if (_block.atEnd() && !_block.refill()) return false;
+    }
     // A CR before the line feed is dropped. Anywhere else a CR is white
     // space, so passing it changes nothing.
-    if (_lineEnd == LineEnd::CrLfOrLf && _block.peek() == '\r') {
+    if (_block.peek() == '\r' && _lineEnd == LineEnd::CrLfOrLf) {
         _block.advance();
         if (_block.atEnd()) _block.refill();
     }
@@ -28,6 +34,7 @@ bool LineReader::read(LineFields& line)
         _block.skipTo(is.position() + 1);
     } else {
         WordsAcrossBlocks is(_block, _rooms);
+        _roomsUsed = true;
         line = interpret(is);
         if (!_block.atEnd()) _block.advance();  // the line feed
     }

@@ -40,8 +40,9 @@ public:
 private:
     Block _block;
     LineEnd _lineEnd;
-    WordRooms _rooms;      // for words that go on past the block
-    bool _atStart = true;  // nothing has been read yet
+    WordRooms _rooms;         // for words that go on past the block
+    bool _roomsUsed = false;  // by the line last read
+    bool _atStart = true;     // nothing has been read yet
 };
 
 #endif
