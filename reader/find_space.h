@@ -8,14 +8,19 @@
 
 #include <array>
 
-inline bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// Blanks by byte value.
+// Blanks, and white space, by byte value.
 inline constexpr std::array<bool, 256> kBlank = [] {
     std::array<bool, 256> blank{};
     for (const char c : {' ', '\t', '\v', '\f', '\r'}) blank[static_cast<unsigned char>(c)] = true;
     return blank;
 }();
+inline constexpr std::array<bool, 256> kSpace = [] {
+    std::array<bool, 256> space = kBlank;
+    space['\n'] = true;
+    return space;
+}();
+
+inline bool isSpace(char c) { return kSpace[static_cast<unsigned char>(c)]; }
 
 // The first byte at or after p that is no blank. REQUIRES: such a byte
 // stands at or after p.
