@@ -70,10 +70,11 @@ void openForReading(std::ifstream& f, const std::string& name);
 // Windows' text mode does; false elsewhere.
 bool textModeJoinsLineEnds();
 
-// Reopens f, opened by openForReading, to read its bytes as they are from
-// the byte `at` on: on Windows, where f was opened in text mode, in binary
-// mode; elsewhere, where the two are the same, f only moves to `at`.
-// Afterwards f.fail() is true if that cannot be done.
+// Makes f, opened by openForReading, read its bytes as they are from the
+// byte `at` on, where it stands now: on Windows, where f was opened in text
+// mode, it is reopened in binary mode; elsewhere, where the two are the
+// same, nothing changes. Afterwards f.fail() is true if that cannot be
+// done.
 void readAsBytes(std::ifstream& f, const std::string& name, std::streamoff at);
 
 // True on Windows when the program has a console of its own, which closes

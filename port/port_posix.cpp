@@ -48,7 +48,9 @@ void openForReading(std::ifstream& f, const std::string& name)
     }
 }
 
-void readAsBytes(std::ifstream& f, const std::string& /*name*/, std::streamoff at) { f.seekg(at); }
+// Text and bytes are the same here: f reads on from where it stands, which
+// for a pipe is the only place it can.
+void readAsBytes(std::ifstream& /*f*/, const std::string& /*name*/, std::streamoff /*at*/) {}
 
 bool consoleClosesOnExit() { return false; }
 
