@@ -1,0 +1,80 @@
+// The memory promises of the reading and the echo: a long word's room is
+// given back with its line, and a long test line's room once it is sent.
+// This program counts the bytes that operator new has handed out and not
+// had back, so it is a test program of its own.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "echo/echo.h"
+#include "reader/line_reader.h"
+
+namespace {
+
+std::size_t liveBytes = 0;
+
+// Each block begins with its size, kept in room aligned for any type.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+}  // namespace
+
+void* operator new(std::size_t n)
+{
+    auto* p = static_cast<unsigned char*>(std::malloc(n + kHeader));
+    if (!p) throw std::bad_alloc();
+    *reinterpret_cast<std::size_t*>(p) = n;
+    liveBytes += n;
+    return p + kHeader;
+}
+
+void operator delete(void* q) noexcept
+{
+    if (!q) return;
+    auto* p = static_cast<unsigned char*>(q) - kHeader;
+    liveBytes -= *reinterpret_cast<std::size_t*>(p);
+    std::free(p);
+}
+
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete[](void* q) noexcept { operator delete(q); }
+void operator delete(void* q, std::size_t) noexcept { operator delete(q); }
+void operator delete[](void* q, std::size_t) noexcept { operator delete(q); }
+
+namespace {
+
+const std::size_t kLong = std::size_t{1} << 22;  // 4 MiB, far more than what is kept
+
+// Each of the three rooms (identifier, date, channel) holds a long word in
+// turn, across blocks; the line after it reads with the room given back.
+TEST(LineReaderMemory, ALongWordsRoomIsGivenBackWithItsLine)
+{
+    const std::string word(kLong, 'w');
+    const std::string lines[] = {word + " d K 1 F\n", "A " + word + " K 1 F\n", "A d K 1 " + word + "\n"};
+    for (const std::string& line : lines) {
+        std::stringbuf in(line + "B d K 1 F\nC d\n");
+        const std::size_t before = liveBytes;
+        LineReader reader(in);
+        LineFields fields;
+        ASSERT_TRUE(reader.read(fields));
+        EXPECT_GT(liveBytes - before, kLong) << "the long word is held while its line is read";
+        ASSERT_TRUE(reader.read(fields));
+        EXPECT_LT(liveBytes - before, kLong / 8) << "after the line with the long word";
+    }
+}
+
+TEST(EchoMemory, ALongTextsRoomIsGivenBackOnceSent)
+{
+    std::stringbuf out;
+    Echo e;
+    const std::size_t before = liveBytes;
+    e << std::string(kLong, 't');
+    e.send(out);
+    EXPECT_LT(liveBytes - before, kLong + kLong / 8) << "the text is held by the output only";
+}
+
+}  // namespace
