@@ -35,8 +35,8 @@ Fault& fault()
 {
     static Fault f = [] {
         Fault g;
-        const char* spec = std::getenv("NEZOK_FAULT");
-        if (!spec) return g;
+        const char* wanted = std::getenv("NEZOK_FAULT");
+        if (!wanted) return g;
         const struct {
             const char* prefix;
             Mode mode;
@@ -47,9 +47,9 @@ Fault& fault()
                      {"eintr", Mode::Eintr}};
         for (const auto& m : modes) {
             const std::size_t n = std::strlen(m.prefix);
-            if (std::strncmp(spec, m.prefix, n) == 0) {
+            if (std::strncmp(wanted, m.prefix, n) == 0) {
                 g.mode = m.mode;
-                g.at = std::atol(spec + n);
+                g.at = std::atol(wanted + n);
             }
         }
         return g;
