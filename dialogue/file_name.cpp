@@ -1,17 +1,13 @@
 #include "dialogue/file_name.h"
 
-#include <cstddef>
-#include <string_view>
+#include "reader/find_space.h"
+#include "reader/utf8_mark.h"
 
 namespace {
 
 using Traits = std::streambuf::traits_type;
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kEnd = Traits::eof();
-
-// White space as formatted extraction in the classic locale knows it.
-bool isSpace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Passes bytes up to the end of the line, its line feed included.
 void passLine(std::streambuf& in)
@@ -27,16 +23,11 @@ void passLine(std::streambuf& in)
 std::string readFileName(std::streambuf& in, bool quoted)
 {
     // Bytes of an incomplete mark are the start of the name.
-    std::string name;
-    while (name.size() < kByteOrderMark.size() &&
-           Traits::eq_int_type(in.sgetc(), Traits::to_int_type(kByteOrderMark[name.size()]))) {
-        name += Traits::to_char_type(in.sbumpc());
-    }
-    if (name.size() == kByteOrderMark.size()) name.clear();
+    std::string name(passUtf8Mark(in));
 
     int c = in.sgetc();
     if (name.empty()) {
-        while (c != kEnd && isSpace(c)) c = in.snextc();
+        while (c != kEnd && isSpace(Traits::to_char_type(c))) c = in.snextc();
         if (c == kEnd) return name;
     }
     if (quoted && name.empty() && c == '"') {
@@ -50,7 +41,8 @@ std::string readFileName(std::streambuf& in, bool quoted)
             name.insert(0, 1, '"');
         }
     } else {
-        for (; c != kEnd && !isSpace(c); c = in.snextc()) name += Traits::to_char_type(c);
+        for (; c != kEnd && !isSpace(Traits::to_char_type(c)); c = in.snextc())
+            name += Traits::to_char_type(c);
     }
     passLine(in);
     return name;

@@ -5,13 +5,12 @@
 
 #include "reader/find_space.h"
 #include "reader/minutes.h"
+#include "reader/utf8_mark.h"
 
 namespace {
 
 // Room after a block's line feed for findSpace's last 16 bytes.
 constexpr std::size_t kReadPast = 16;
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 using Traits = std::streambuf::traits_type;
 
@@ -71,14 +70,7 @@ bool Block::refill()
 
 void Block::skipByteOrderMark()
 {
-    std::size_t matched = 0;
-    while (matched < kByteOrderMark.size() &&
-           Traits::eq_int_type(_in.sgetc(), Traits::to_int_type(kByteOrderMark[matched]))) {
-        _in.sbumpc();
-        ++matched;
-    }
-    if (matched < kByteOrderMark.size()) {
-        std::copy_n(kByteOrderMark.data(), matched, _bytes.data());
-        setBlock(matched);
-    }
+    const std::string_view incomplete = passUtf8Mark(_in);
+    std::copy(incomplete.begin(), incomplete.end(), _bytes.data());
+    setBlock(incomplete.size());
 }
