@@ -12,7 +12,9 @@
 #include "dialogue/file_name.h"
 #include "nezo_egysor.h"
 #include "nezo_tobbsor.h"
+#include "port/input_source.h"
 #include "port/port.h"
+#include "port/standard_output.h"
 
 namespace {
 
@@ -20,12 +22,13 @@ namespace {
 // pressed, so that what the program wrote can be read.
 void waitForEnter()
 {
-    std::cout << "\nA kilepeshez nyomja meg az Enter billentyut." << std::flush;
+    std::cout << "\nA kilepeshez nyomja meg az Enter billentyut.";
     std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
-// The dialogue and the search. Returns the exit status.
-int run()
+// The dialogue and the search, with the name read from `in`, standard
+// input. Returns the exit status.
+int run(port::InputSource& in)
 {
     // A write that fails ends the run at once; so does the test lines' echo.
     std::cout.exceptions(std::ios::badbit);
@@ -36,8 +39,10 @@ int run()
             std::cout << "Kivalo szint: keresunk egy olyan valaszolot "
                          "aki minden heten legalabb 600 percet tevezett,es "
                          "legalabb egyszer az NG csatornat jelolte meg kedvenckent.\n";
-            std::cout << "Adja meg az input fajl nevet:" << std::flush;
-            fname = readFileName(*std::cin.rdbuf(), port::namesMayBeQuoted());
+            std::cout << "Adja meg az input fajl nevet:";
+            fname = readFileName(in, port::namesMayBeQuoted(), port::longestName());
+            // A name cut short by a failed read would open another file.
+            if (in.failed()) throw nezoEnor::MissingInputFile;
 
             valaszoloEnor t(fname);
             bool l = false;
@@ -51,7 +56,7 @@ int run()
                 t.next();
             }
             if (l) {
-                std::cout << "A felteteleknek megfelelo nezo:\n" << elem.id << std::endl;
+                std::cout << "A felteteleknek megfelelo nezo:\n" << elem.id << '\n';
             } else {
                 std::cout << "Nem volt megfelelo nezo.\n";
             }
@@ -79,16 +84,18 @@ int run()
 
 int main()
 {
-    // Standard input a byte at a time, so that the name is read without
-    // reading past its line: a survey piped in after it stays there.
-    port::StandardInput in;
-    // Standard output through a stream buffer of its own, which holds what
-    // is written until it is flushed: before each survey line is read, and
-    // at the end.
-    port::StandardOutput out;
+    // Standard output holds what is written until the program would wait
+    // for input: standard input and the survey are tied to it, and write it
+    // out before each read. Standard input is read a byte at a time, so that
+    // the name is read without reading past its line: a survey piped in
+    // after it stays there.
+    port::StandardOutput out(port::standardOutput());
+    char byte = 0;
+    port::InputSource in(port::standardInput(), &byte, 1);
+    in.tie(&out);
     std::streambuf* const input = std::cin.rdbuf(&in);
     std::streambuf* const output = std::cout.rdbuf(&out);
-    const int status = run();
+    const int status = run(in);
     std::cout.rdbuf(output);
     std::cin.rdbuf(input);
     return status;

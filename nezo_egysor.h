@@ -7,13 +7,14 @@
 
 #include <cassert>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
 
 #include "echo/echo.h"
+#include "port/input_file.h"
+#include "port/input_source.h"
 #include "reader/line_reader.h"
 #include "reader/survey_text.h"
 
@@ -51,39 +52,39 @@ class nezoEnor {
 public:
     enum FileError {
         MissingInputFile = 0,  // the file cannot be opened
-        InputReadError = 1,    // the file opened, but a read failed
+        InputReadError = 1,    // the file opened, but a read failed or its text is not valid UTF-16
         SumOutOfRange = 2,     // a line's minutes add up beyond 64 bits
     };
 
     // Opens the file named str, a name as read from standard input (see
-    // port::openForReading), for reading; echoes to standard output, the
-    // buffer of std::cout. Reads no line yet, only what tells whether the
-    // file is UTF-16 (see SurveyText).
-    // Throws MissingInputFile if the file cannot be opened, or str holds a
-    // NUL byte; InputReadError if that first read fails.
+    // port::SystemFile), for reading; echoes to standard output, the buffer
+    // of std::cout, which is written out before each read of the file.
+    // Reads nothing. Throws MissingInputFile if the file cannot be opened.
     explicit nezoEnor(const std::string& str);
 
-    // Reads the survey from in and echoes to out; reads no line yet, only
-    // what tells whether in is UTF-16. Throws InputReadError if that fails.
+    // Reads the survey from in and echoes to out, which is written out
+    // before each read of in (in is tied to it); reads nothing.
     // REQUIRES: in and out outlive the enumerator.
-    nezoEnor(std::streambuf& in, std::streambuf& out);
+    nezoEnor(port::InputSource& in, std::streambuf& out);
 
     nezoEnor(const nezoEnor&) = delete;
     nezoEnor& operator=(const nezoEnor&) = delete;
 
-    // Loads the first line; the survey is not rewound. Same contract as
+    // Loads the first line, after what the survey's first bytes say of its
+    // text (see SurveyText); the survey is not rewound. Same contract as
     // next().
     void first() { next(); }
 
-    // Flushes the output, then reads one more line. After it, either end()
-    // is false and current() is the line's record, already echoed with an
-    // empty line after it, or end() is true and nothing was echoed. The
-    // echo reaches the output buffer; it is written out by the next read, or
-    // when the caller flushes.
-    // Throws InputReadError if the read fails other than at the end of the
-    // survey, SumOutOfRange if the line's minutes add up beyond the range of
-    // sumido, and std::ios_base::failure if the output cannot be written;
-    // what was written before stays.
+    // Reads one more line. After it, either end() is false and current() is
+    // the line's record, already echoed with an empty line after it, or
+    // end() is true and nothing was echoed. The echo stays in the output
+    // until the next read of the survey or of standard input, or until the
+    // caller writes the output out.
+    // Throws InputReadError if the survey cannot be read on (a line cut
+    // short by the failure gives no record), SumOutOfRange if the line's
+    // minutes add up beyond the range of sumido, and std::ios_base::failure
+    // if the output cannot be written; what was written before stays, and
+    // nothing more of the survey is read.
     // REQUIRES: end() is false, except on the call that first() makes.
     void next();
 
@@ -105,24 +106,13 @@ private:
     // Writes _cur's test line and an empty line to _out.
     void echo();
 
-    // A file opened by name, and what its first bytes say of its text.
-    struct OpenFile {
-        std::ifstream file;
-        std::optional<ByteOrder> utf16;
-    };
-
-    // Opens the file named str and reads its UTF-16 mark, if any.
-    static OpenFile open(const std::string& str);
-
-    explicit nezoEnor(OpenFile file);
-
-    std::ifstream _f;  // before _text and _lines, which read from its buffer
+    std::streambuf& _out;
+    std::optional<port::InputFile> _f;  // the file, when the survey is opened by name
     nezo _cur;
     bool _end = true;
     SurveyText _text;
-    LineReader _lines;
-    std::streambuf& _out;
-    Echo _echo;  // the test line last written
+    std::optional<LineReader> _lines;  // from the first read on, once _text has been opened
+    Echo _echo;                        // the test line last written
 };
 
 #endif

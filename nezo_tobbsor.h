@@ -43,13 +43,14 @@ inline std::ostream& operator<<(std::ostream& out, const valaszolo& x)
 // Walks the respondents of one survey through a nezoEnor over it.
 class valaszoloEnor {
 public:
-    // Opens the file named str, as nezoEnor does; reads nothing.
-    // Throws nezoEnor::MissingInputFile if it cannot be opened.
+    // Opens the file named str, as nezoEnor does, and echoes to standard
+    // output; reads nothing. Throws nezoEnor::MissingInputFile if the file
+    // cannot be opened.
     explicit valaszoloEnor(const std::string& str) : y(str), _out(*std::cout.rdbuf()) {}
 
-    // Reads the survey from in and echoes to out; reads nothing yet.
-    // REQUIRES: in and out outlive the enumerator.
-    valaszoloEnor(std::streambuf& in, std::streambuf& out) : y(in, out), _out(out) {}
+    // Reads the survey from in and echoes to out, as nezoEnor does; reads
+    // nothing. REQUIRES: in and out outlive the enumerator.
+    valaszoloEnor(port::InputSource& in, std::streambuf& out) : y(in, out), _out(out) {}
 
     valaszoloEnor(const valaszoloEnor&) = delete;
     valaszoloEnor& operator=(const valaszoloEnor&) = delete;
@@ -62,13 +63,14 @@ public:
     }
 
     // Completes the following respondent. After it, either end() is false
-    // and current() is the respondent, already echoed (into the output
-    // buffer, as nezoEnor::next() echoes) after the test line of the line
-    // that follows its run, or end() is true and nothing was echoed. The
-    // respondent whose run reaches the end of the data is still handed out;
-    // the call after it ends the walk.
-    // Throws nezoEnor::InputReadError, and std::ios_base::failure if the
-    // output cannot be written, as nezoEnor::next() does.
+    // and current() is the respondent, already echoed (into the output, as
+    // nezoEnor::next() echoes) after the test line of the line that follows
+    // its run, or end() is true and nothing was echoed. The respondent whose
+    // run reaches the end of the data is still handed out; the call after it
+    // ends the walk.
+    // Throws nezoEnor::InputReadError and nezoEnor::SumOutOfRange, and
+    // std::ios_base::failure if the output cannot be written, as
+    // nezoEnor::next() does.
     // REQUIRES: end() is false, except on the call that first() makes.
     void next();
 

@@ -1,5 +1,7 @@
 #include "dialogue/file_name.h"
 
+#include <utility>
+
 #include "reader/find_space.h"
 #include "reader/utf8_mark.h"
 
@@ -18,9 +20,16 @@ void passLine(std::streambuf& in)
     }
 }
 
+// The name that goes on past its bound, with its last byte passed.
+std::string passed(std::streambuf& in, std::string& name)
+{
+    in.sbumpc();
+    return std::move(name);
+}
+
 }  // namespace
 
-std::string readFileName(std::streambuf& in, bool quoted)
+std::string readFileName(std::streambuf& in, bool quoted, std::size_t longest)
 {
     // Bytes of an incomplete mark are the start of the name.
     std::string name(passUtf8Mark(in));
@@ -32,8 +41,10 @@ std::string readFileName(std::streambuf& in, bool quoted)
     }
     if (quoted && name.empty() && c == '"') {
         in.sbumpc();
-        for (c = in.sgetc(); c != kEnd && c != '"' && c != '\n'; c = in.snextc())
+        for (c = in.sgetc(); c != kEnd && c != '"' && c != '\n'; c = in.snextc()) {
             name += Traits::to_char_type(c);
+            if (name.size() > longest) return passed(in, name);
+        }
         if (c == '"') {
             in.sbumpc();
         } else {
@@ -41,8 +52,10 @@ std::string readFileName(std::streambuf& in, bool quoted)
             name.insert(0, 1, '"');
         }
     } else {
-        for (; c != kEnd && !isSpace(Traits::to_char_type(c)); c = in.snextc())
+        for (; c != kEnd && !isSpace(Traits::to_char_type(c)); c = in.snextc()) {
             name += Traits::to_char_type(c);
+            if (name.size() > longest) return passed(in, name);
+        }
     }
     passLine(in);
     return name;

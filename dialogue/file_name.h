@@ -3,6 +3,7 @@
 
 // The name of the survey file, as the user types it or pipes it in.
 
+#include <cstddef>
 #include <streambuf>
 #include <string>
 
@@ -13,6 +14,8 @@
 // that is not closed stays, with the rest of the line: such a name opens no
 // file). The rest of the name's line is passed, its line feed included, and
 // nothing after it is asked of `in`. Empty if `in` ends before a word.
-std::string readFileName(std::streambuf& in, bool quoted);
+// A name that goes on past `longest` bytes is read no further: what was
+// read of it, longest + 1 bytes, is returned, and its line is not passed.
+std::string readFileName(std::streambuf& in, bool quoted, std::size_t longest);
 
 #endif

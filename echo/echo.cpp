@@ -2,18 +2,13 @@
 
 #include <ios>
 
-namespace {
-
-// The room that a text keeps from one to the next; more is given back.
-constexpr std::size_t kKeptRoom = 1 << 16;
-
-}  // namespace
+#include "port/kept_room.h"
 
 void Echo::send(std::streambuf& out)
 {
     const auto size = static_cast<std::streamsize>(_size);
     const bool written = out.sputn(_room.data(), size) == size;
-    if (_room.size() > kKeptRoom) {
+    if (_room.size() > port::kKeptRoom) {
         std::string().swap(_room);
         _size = 0;
         _head = 0;

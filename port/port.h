@@ -1,81 +1,61 @@
 #ifndef NEZOK_PORT_PORT_H
 #define NEZOK_PORT_PORT_H
 
-// What the program needs of its platform, in one place: standard_output.cpp
-// holds what all platforms share; port_posix.cpp implements the rest for
-// Linux and other POSIX systems, port_windows.cpp for Windows.
+// What the program needs of its platform, in one place: port_posix.cpp
+// implements it for Linux and other POSIX systems, port_windows.cpp for
+// Windows. Everything else reaches the system through these.
 
-#include <array>
 #include <cstddef>
-#include <fstream>
-#include <streambuf>
 #include <string>
+
+#include "port/transfer.h"
 
 namespace port {
 
-// A stream buffer over standard output with a buffer of its own: what is
-// put into it stays there until sync() writes it all with one write, or
-// until the buffer is full; a text larger than the buffer is written
-// straight on. Text is written as writeText() writes it. A write that
-// fails, in full or in part, makes sync() return -1, xsputn return a short
-// count and overflow return eof; what was not written is dropped.
-class StandardOutput : public std::streambuf {
+// The longest name of a file that the platform opens, in bytes as read from
+// standard input: 4,096 on Linux; on Windows as many as 32,767 UTF-16 units
+// can come from in the console's code page.
+std::size_t longestName();
+
+// A file opened for reading by name, and its reads; closed when the object
+// goes.
+class SystemFile final : public ReadCall {
 public:
-    StandardOutput();
-    StandardOutput(const StandardOutput&) = delete;
-    StandardOutput& operator=(const StandardOutput&) = delete;
+    // Opens the file named `name`, a name as read from standard input; reads
+    // nothing. On Windows the name is decoded from the console's input code
+    // page (the ANSI code page where there is no console) and opened by its
+    // UTF-16 form; elsewhere a name is its bytes, and where it names standard
+    // input's own regular file (as /dev/stdin does), reading starts where
+    // standard input stands, not at its first byte. Nothing is opened for a
+    // name that is empty, holds a NUL byte, is longer than longestName() or
+    // cannot be decoded.
+    explicit SystemFile(const std::string& name);
+    SystemFile(const SystemFile&) = delete;
+    SystemFile& operator=(const SystemFile&) = delete;
+    ~SystemFile();
 
-protected:
-    std::streamsize xsputn(const char* s, std::streamsize n) override;
-    int_type overflow(int_type c) override;
-    int sync() override;
+    bool isOpen() const { return _fd >= 0; }
 
-private:
-    // Writes and empties the buffer; false if not all of it was written.
-    bool writeBuffer();
-
-    std::array<char, std::size_t{1} << 16> _buffer{};  // enough for the test lines of many survey lines
-};
-
-// A stream buffer over standard input that takes one byte from it at a
-// time, so that nothing past what is asked for is read: what follows stays
-// for whoever reads standard input next. A read that fails ends the input.
-class StandardInput : public std::streambuf {
-protected:
-    int_type underflow() override;
+    // REQUIRES: isOpen().
+    Transfer read(char* into, std::size_t n) override;
+    bool waitUntilReadable() override;
 
 private:
-    char _byte = 0;
+    int _fd = -1;
 };
+
+// Standard input's reads, and standard output's writes. On Windows each LF
+// written goes out as CR LF, as the platform's text files end their lines.
+ReadCall& standardInput();
+WriteCall& standardOutput();
 
 // True on Windows, where a file name with blanks is given in double quotes
 // (as Explorer copies a path); false elsewhere.
 bool namesMayBeQuoted();
 
-// Writes n bytes of text to standard output at once, ending each line as
-// the platform's text files do: LF on POSIX systems, CR LF on Windows.
-// False if not all of it could be written.
-bool writeText(const char* s, std::size_t n);
-
-// Opens f for reading the file named `name`, a name as read from standard
-// input. On Windows it is decoded from the console's input code page (the
-// ANSI code page where there is no console) and opened by its UTF-16 form;
-// elsewhere a name is its bytes, and where it names standard input's own
-// regular file (as /dev/stdin does), reading starts where standard input
-// stands, not at its first byte. Afterwards f.fail() is true if the name
-// cannot be decoded or the file cannot be opened.
-void openForReading(std::ifstream& f, const std::string& name);
-
-// True where a file opened by openForReading reads CR LF as LF already, as
-// Windows' text mode does; false elsewhere.
-bool textModeJoinsLineEnds();
-
-// Makes f, opened by openForReading, read its bytes as they are from the
-// byte `at` on, where it stands now: on Windows, where f was opened in text
-// mode, it is reopened in binary mode; elsewhere, where the two are the
-// same, nothing changes. Afterwards f.fail() is true if that cannot be
-// done.
-void readAsBytes(std::ifstream& f, const std::string& name, std::streamoff at);
+// True on Windows, where an 8-bit text ends at its first Ctrl-Z (0x1A), as
+// the platform's text mode reads it; false elsewhere.
+bool ctrlZEndsText();
 
 // True on Windows when the program has a console of its own, which closes
 // as it exits (as when it was started by a double-click), and both standard

@@ -1,56 +1,93 @@
 #include "port/port.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace port {
 
-bool writeText(const char* s, std::size_t n)
+namespace {
+
+Transfer transferOf(ssize_t done)
 {
-    std::size_t done = 0;
-    while (done < n) {
-        const ssize_t w = ::write(STDOUT_FILENO, s + done, n - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        done += static_cast<std::size_t>(w);
+    if (done >= 0) return {Transfer::Moved, static_cast<std::size_t>(done)};
+    if (errno == EINTR) return {Transfer::Interrupted, 0};
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return {Transfer::WouldBlock, 0};
+    return {Transfer::Failed, 0};
+}
+
+bool waitForInput(int fd)
+{
+    pollfd p = {fd, POLLIN, 0};
+    int ready = 0;
+    do ready = ::poll(&p, 1, -1);
+    while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
+// Standard input's reads; it is not closed.
+class Input final : public ReadCall {
+public:
+    Transfer read(char* into, std::size_t n) override { return transferOf(::read(STDIN_FILENO, into, n)); }
+    bool waitUntilReadable() override { return waitForInput(STDIN_FILENO); }
+};
+
+class Output final : public WriteCall {
+public:
+    Transfer write(const char* from, std::size_t n) override
+    {
+        return transferOf(::write(STDOUT_FILENO, from, n));
     }
-    return true;
-}
+};
 
-StandardInput::int_type StandardInput::underflow()
+}  // namespace
+
+std::size_t longestName() { return 4096; }
+
+SystemFile::SystemFile(const std::string& name)
 {
-    ssize_t got = 0;
-    do got = ::read(STDIN_FILENO, &_byte, 1);
-    while (got < 0 && errno == EINTR);
-    if (got != 1) return traits_type::eof();
-    setg(&_byte, &_byte, &_byte + 1);
-    return traits_type::to_int_type(_byte);
-}
-
-bool namesMayBeQuoted() { return false; }
-
-bool textModeJoinsLineEnds() { return false; }
-
-void openForReading(std::ifstream& f, const std::string& name)
-{
-    f.open(name);
-    if (!f.is_open()) return;
+    if (name.empty() || name.size() > longestName() || name.find('\0') != std::string::npos) return;
+    do _fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    while (_fd < 0 && errno == EINTR);
+    if (_fd < 0) return;
     // Standard input's own file, opened anew, would start again at its first
     // byte, the name's line included.
     struct stat opened = {};
     struct stat input = {};
-    if (::stat(name.c_str(), &opened) == 0 && ::fstat(STDIN_FILENO, &input) == 0 && S_ISREG(opened.st_mode) &&
+    if (::fstat(_fd, &opened) == 0 && ::fstat(STDIN_FILENO, &input) == 0 && S_ISREG(opened.st_mode) &&
         opened.st_dev == input.st_dev && opened.st_ino == input.st_ino) {
         const off_t at = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
-        if (at > 0) f.seekg(at);
+        if (at > 0) ::lseek(_fd, at, SEEK_SET);
     }
 }
 
-// Text and bytes are the same here: f reads on from where it stands, which
-// for a pipe is the only place it can.
-void readAsBytes(std::ifstream& /*f*/, const std::string& /*name*/, std::streamoff /*at*/) {}
+SystemFile::~SystemFile()
+{
+    if (_fd >= 0) ::close(_fd);
+}
+
+Transfer SystemFile::read(char* into, std::size_t n) { return transferOf(::read(_fd, into, n)); }
+
+bool SystemFile::waitUntilReadable() { return waitForInput(_fd); }
+
+ReadCall& standardInput()
+{
+    static Input input;
+    return input;
+}
+
+WriteCall& standardOutput()
+{
+    static Output output;
+    return output;
+}
+
+bool namesMayBeQuoted() { return false; }
+
+bool ctrlZEndsText() { return false; }
 
 bool consoleClosesOnExit() { return false; }
 

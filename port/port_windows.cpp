@@ -5,103 +5,113 @@
 #include <windows.h>
 
 #include <climits>
-#include <ios>
 #include <string>
+
+#include "port/kept_room.h"
 
 namespace port {
 
 namespace {
 
-// The room that the translated text keeps from one write to the next; more
-// is given back.
-constexpr std::size_t kKeptRoom = std::size_t{1} << 16;
+// The most one call of _read or _write moves.
+unsigned callSize(std::size_t n) { return n > INT_MAX ? INT_MAX : static_cast<unsigned>(n); }
 
-bool writeAll(const char* s, std::size_t n)
+Transfer transferOf(int done)
 {
-    std::size_t done = 0;
-    while (done < n) {
-        const std::size_t left = n - done;
-        const int w = _write(1, s + done, left > INT_MAX ? INT_MAX : static_cast<unsigned>(left));
-        if (w <= 0) return false;
-        done += static_cast<std::size_t>(w);
+    if (done < 0) return {Transfer::Failed, 0};
+    return {Transfer::Moved, static_cast<std::size_t>(done)};
+}
+
+// Standard input's reads, in the text mode of the console or the pipe it is.
+class Input final : public ReadCall {
+public:
+    Transfer read(char* into, std::size_t n) override { return transferOf(_read(0, into, callSize(n))); }
+    bool waitUntilReadable() override { return false; }  // _read never finds nothing to read yet
+};
+
+// Standard output's writes in binary mode, where the CR before each LF is
+// put in here, so that a whole text goes out with one write, as msvcrt's
+// text mode would not do.
+class Output final : public WriteCall {
+public:
+    Transfer write(const char* from, std::size_t n) override
+    {
+        static const int binary = _setmode(1, _O_BINARY);
+        static_cast<void>(binary);
+        _text.clear();
+        _text.reserve(n + n / 8);
+        for (const char* end = from + n; from != end; ++from) {
+            if (*from == '\n') _text += '\r';
+            _text += *from;
+        }
+        const bool written = writeAll(_raw, _text.data(), _text.size());
+        if (_text.capacity() > kKeptRoom) std::string().swap(_text);
+        return written ? Transfer{Transfer::Moved, n} : Transfer{Transfer::Failed, 0};
     }
-    return true;
-}
 
-}  // namespace
+private:
+    class Raw final : public WriteCall {
+    public:
+        Transfer write(const char* from, std::size_t n) override { return transferOf(_write(1, from, callSize(n))); }
+    };
 
-bool writeText(const char* s, std::size_t n)
-{
-    // Standard output in binary mode: the CR before each LF is put in here,
-    // so that the whole text goes out with one write, as msvcrt's text mode
-    // would not do.
-    static const int binary = _setmode(1, _O_BINARY);
-    static_cast<void>(binary);
-    static std::string text;
-    text.clear();
-    text.reserve(n + n / 8);
-    for (const char* end = s + n; s != end; ++s) {
-        if (*s == '\n') text += '\r';
-        text += *s;
-    }
-    const bool written = writeAll(text.data(), text.size());
-    if (text.capacity() > kKeptRoom) std::string().swap(text);
-    return written;
-}
-
-StandardInput::int_type StandardInput::underflow()
-{
-    if (_read(0, &_byte, 1) != 1) return traits_type::eof();
-    setg(&_byte, &_byte, &_byte + 1);
-    return traits_type::to_int_type(_byte);
-}
-
-bool namesMayBeQuoted() { return true; }
-
-bool textModeJoinsLineEnds() { return true; }
-
-namespace {
+    Raw _raw;
+    std::string _text;
+};
 
 // The name, decoded from the console's code page, as Windows opens it; false
-// if it cannot be decoded.
+// if it cannot be decoded or is longer than Windows takes.
 bool wideName(const std::string& name, std::wstring& wide)
 {
     const UINT console = GetConsoleCP();  // 0 where the process has no console
     const UINT codePage = console != 0 ? console : CP_ACP;
-    wide.clear();
-    if (name.empty()) return true;
     if (name.find('"') != std::string::npos) return false;  // no Windows file name holds one
-    if (name.size() > static_cast<std::size_t>(INT_MAX)) return false;
     const int size = static_cast<int>(name.size());
     const int wideSize = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size, nullptr, 0);
-    if (wideSize == 0) return false;
+    if (wideSize <= 0 || wideSize > 32767) return false;
     wide.resize(static_cast<std::size_t>(wideSize));
     return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size, wide.data(), wideSize) ==
            wideSize;
 }
 
-// Opens f on the file named `name` in `mode`; an empty name or one that
-// cannot be decoded opens nothing.
-void open(std::ifstream& f, const std::string& name, std::ios::openmode mode)
-{
-    std::wstring wide;
-    if (!wideName(name, wide)) {
-        f.setstate(std::ios::failbit);
-        return;
-    }
-    f.open(wide.c_str(), mode);
-}
-
 }  // namespace
 
-void openForReading(std::ifstream& f, const std::string& name) { open(f, name, std::ios::in); }
+// A UTF-16 unit comes from at most 3 bytes of a code page (UTF-8's most).
+std::size_t longestName() { return 3 * 32767; }
 
-void readAsBytes(std::ifstream& f, const std::string& name, std::streamoff at)
+SystemFile::SystemFile(const std::string& name)
 {
-    f.close();
-    open(f, name, std::ios::in | std::ios::binary);
-    f.seekg(at);
+    if (name.empty() || name.size() > longestName() || name.find('\0') != std::string::npos) return;
+    std::wstring wide;
+    if (!wideName(name, wide)) return;
+    // As bytes: what text mode would do is done by the reader.
+    _fd = _wopen(wide.c_str(), _O_RDONLY | _O_BINARY);
 }
+
+SystemFile::~SystemFile()
+{
+    if (_fd >= 0) _close(_fd);
+}
+
+Transfer SystemFile::read(char* into, std::size_t n) { return transferOf(_read(_fd, into, callSize(n))); }
+
+bool SystemFile::waitUntilReadable() { return false; }
+
+ReadCall& standardInput()
+{
+    static Input input;
+    return input;
+}
+
+WriteCall& standardOutput()
+{
+    static Output output;
+    return output;
+}
+
+bool namesMayBeQuoted() { return true; }
+
+bool ctrlZEndsText() { return true; }
 
 bool consoleClosesOnExit()
 {

@@ -1,16 +1,19 @@
-#include <cstring>
+#include "port/standard_output.h"
 
-#include "port/port.h"
+#include <cstring>
 
 namespace port {
 
-StandardOutput::StandardOutput() { setp(_buffer.data(), _buffer.data() + _buffer.size()); }
+StandardOutput::StandardOutput(WriteCall& call) : _call(call)
+{
+    setp(_buffer.data(), _buffer.data() + _buffer.size());
+}
 
 bool StandardOutput::writeBuffer()
 {
     const auto n = static_cast<std::size_t>(pptr() - pbase());
     setp(_buffer.data(), _buffer.data() + _buffer.size());
-    return n == 0 || writeText(_buffer.data(), n);
+    return n == 0 || writeAll(_call, _buffer.data(), n);
 }
 
 int StandardOutput::sync() { return writeBuffer() ? 0 : -1; }
@@ -20,7 +23,7 @@ std::streamsize StandardOutput::xsputn(const char* s, std::streamsize n)
     const auto size = static_cast<std::size_t>(n);
     if (size > static_cast<std::size_t>(epptr() - pptr())) {
         if (!writeBuffer()) return 0;
-        if (size >= _buffer.size()) return writeText(s, size) ? n : 0;
+        if (size >= _buffer.size()) return writeAll(_call, s, size) ? n : 0;
     }
     std::memcpy(pptr(), s, size);
     pbump(static_cast<int>(n));

@@ -17,7 +17,7 @@ bool LineReader::read(LineFields& line)
     }
     // A CR before the line feed is dropped. Anywhere else a CR is white
     // space, so passing it changes nothing.
-    if (_block.peek() == '\r' && _lineEnd == LineEnd::CrLfOrLf) {
+    if (_block.peek() == '\r') {
         _block.advance();
         if (_block.atEnd()) _block.refill();
     }

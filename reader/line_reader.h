@@ -11,18 +11,10 @@
 #include "reader/line_grammar.h"
 #include "reader/words.h"
 
-// How the lines of an input end: at a line feed, with a CR right before it
-// that is not part of the line; or at a line feed alone, where CR LF has
-// been made LF already (as Windows' text mode does), so that a CR before a
-// line feed is white space in the line.
-enum class LineEnd { CrLfOrLf, Lf };
-
 class LineReader {
 public:
     // Reads nothing yet. REQUIRES: blockSize is at least 1 and below 2^32.
-    explicit LineReader(std::streambuf& in, LineEnd lineEnd = LineEnd::CrLfOrLf,
-                        std::size_t blockSize = std::size_t{1} << 16)
-        : _block(in, blockSize), _lineEnd(lineEnd)
+    explicit LineReader(std::streambuf& in, std::size_t blockSize = std::size_t{1} << 16) : _block(in, blockSize)
     {
     }
     LineReader(const LineReader&) = delete;
@@ -32,14 +24,14 @@ public:
     // interpret() gives it; the views stay valid until the next read.
     // Returns false, leaving `line` as it was, if no byte is left or the
     // line is exactly empty. A UTF-8 byte order mark (EF BB BF) as the very
-    // first bytes of the input is skipped. Lines end as the LineEnd given
-    // says. Waits for no more input than the line needs.
+    // first bytes of the input is skipped. A line ends at a line feed; a CR
+    // right before it is not part of the line. Waits for no more input than
+    // the line needs.
     // Throws what the stream buffer throws when a read fails.
     bool read(LineFields& line);
 
 private:
     Block _block;
-    LineEnd _lineEnd;
     WordRooms _rooms;         // for words that go on past the block
     bool _roomsUsed = false;  // by the line last read
     bool _atStart = true;     // nothing has been read yet

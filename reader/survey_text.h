@@ -1,38 +1,36 @@
 #ifndef NEZOK_READER_SURVEY_TEXT_H
 #define NEZOK_READER_SURVEY_TEXT_H
 
-// A survey's bytes as the line reader takes them: those of the file as they
-// are, or, for a file saved as UTF-16, its text decoded to UTF-8. The
-// choice is made once, when the file opens; an 8-bit file is read straight.
+// What a survey's text is, decided in one place from its first bytes: a
+// file saved as UTF-16 (either byte order, after its mark) is read as its
+// text in UTF-8; any other is read as its bytes, and on Windows ends at its
+// first Ctrl-Z, as the platform's text mode reads it.
 
 #include <optional>
 #include <streambuf>
 
-#include "reader/line_reader.h"
+#include "port/input_source.h"
 #include "reader/utf16_decoder.h"
 
 class SurveyText {
 public:
-    // The text of `in`, which is UTF-16 in `order` if that is given (its
-    // mark already passed), else 8-bit with lines that end as `lineEnd`
-    // says. REQUIRES: in outlives the object.
-    SurveyText(std::streambuf& in, std::optional<ByteOrder> order, LineEnd lineEnd)
-        : _in(in), _lineEnd(order ? LineEnd::CrLfOrLf : lineEnd)
-    {
-        if (order) _utf16.emplace(in, *order);
-    }
+    // Reads nothing yet. REQUIRES: in outlives the object.
+    explicit SurveyText(port::InputSource& in) : _in(in) {}
     SurveyText(const SurveyText&) = delete;
     SurveyText& operator=(const SurveyText&) = delete;
 
-    // The bytes to read the lines from.
-    std::streambuf& bytes() { return _utf16 ? static_cast<std::streambuf&>(*_utf16) : _in; }
+    // Looks at the first bytes, passes a UTF-16 mark, and returns the bytes
+    // to read the lines from. Reads no more than the first line needs; a
+    // first byte that begins no mark stays part of the text.
+    // REQUIRES: called once, before anything is read from in.
+    std::streambuf& open();
 
-    // How their lines end.
-    LineEnd lineEnd() const { return _lineEnd; }
+    // True once the input could not be read, or the text is not valid
+    // UTF-16: it then ends at the fault.
+    bool failed() const { return _in.failed() || (_utf16 && _utf16->failed()); }
 
 private:
-    std::streambuf& _in;
-    LineEnd _lineEnd;
+    port::InputSource& _in;
     std::optional<Utf16Decoder> _utf16;
 };
 

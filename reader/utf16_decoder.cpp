@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <ios>
 
 namespace {
 
@@ -34,24 +33,6 @@ char* putUtf8(char* p, std::uint32_t cp)
 }
 
 }  // namespace
-
-std::optional<ByteOrder> readUtf16Mark(std::streambuf& in)
-{
-    const Traits::int_type first = in.sgetc();
-    if (first != 0xFF && first != 0xFE) return std::nullopt;
-    in.sbumpc();
-    const Traits::int_type second = in.sgetc();
-    if (first == 0xFF && second == 0xFE) {
-        in.sbumpc();
-        return ByteOrder::LittleEndian;
-    }
-    if (first == 0xFE && second == 0xFF) {
-        in.sbumpc();
-        return ByteOrder::BigEndian;
-    }
-    in.sungetc();
-    return std::nullopt;
-}
 
 bool Utf16Decoder::readUnits()
 {
@@ -99,10 +80,13 @@ std::size_t Utf16Decoder::decode()
 Utf16Decoder::int_type Utf16Decoder::underflow()
 {
     for (;;) {
-        if (_fault) throw std::ios_base::failure("the survey is not valid UTF-16");
+        if (_fault) {
+            _failed = true;
+            return Traits::eof();
+        }
         if (!readUnits()) {
             // The input ends within a unit or a pair.
-            if (_unitBytes != 0) throw std::ios_base::failure("the survey ends within a UTF-16 character");
+            _failed = _unitBytes != 0;
             return Traits::eof();
         }
         const std::size_t size = decode();

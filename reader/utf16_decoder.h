@@ -6,28 +6,26 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <streambuf>
 
 enum class ByteOrder { LittleEndian, BigEndian };
-
-// If `in` begins with a UTF-16 byte order mark (FF FE or FE FF), passes it
-// and returns the order it gives; else passes nothing and returns nothing.
-// Throws what `in` throws when a read fails.
-std::optional<ByteOrder> readUtf16Mark(std::streambuf& in);
 
 // A stream buffer that reads the UTF-16 text of `in` as UTF-8. It asks `in`
 // for no more than `in` holds or one read of its input gives, so a survey
 // that arrives line by line is decoded line by line. Where the text is not
 // valid UTF-16 (an unpaired surrogate, an odd last byte), what comes before
-// the fault is read, and the read that reaches it throws
-// std::ios_base::failure, as does any read after it.
+// the fault is read, and the text ends there: failed() tells it from the
+// end of the input.
 class Utf16Decoder : public std::streambuf {
 public:
     // REQUIRES: in outlives the decoder.
     Utf16Decoder(std::streambuf& in, ByteOrder order) : _in(in), _order(order) {}
     Utf16Decoder(const Utf16Decoder&) = delete;
     Utf16Decoder& operator=(const Utf16Decoder&) = delete;
+
+    // True once every byte before a fault has been given, and the text has
+    // ended at the fault.
+    bool failed() const { return _failed; }
 
 protected:
     int_type underflow() override;
@@ -46,7 +44,8 @@ private:
     std::array<char, 8192> _units{};         // bytes of UTF-16 read, not decoded yet
     std::size_t _unitBytes = 0;              // how many
     std::array<char, 3 * 8192 / 2> _text{};  // at most 3 bytes of UTF-8 for 2 of UTF-16
-    bool _fault = false;                     // the text read so far holds a fault
+    bool _fault = false;                     // the units read so far hold a fault
+    bool _failed = false;                    // the text has ended at it
 };
 
 #endif

@@ -1,14 +1,13 @@
 #include "reader/words.h"
 
+#include "port/kept_room.h"
+
 namespace {
 
-// The room that a word put together across blocks keeps from one line to
-// the next; more is given back.
-constexpr std::size_t kKeptRoom = 1 << 16;
-
+// A room that grew for a long word is given back.
 void giveBack(std::string& room)
 {
-    if (room.capacity() > kKeptRoom) std::string().swap(room);
+    if (room.capacity() > port::kKeptRoom) std::string().swap(room);
 }
 
 }  // namespace

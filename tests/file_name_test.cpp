@@ -23,7 +23,7 @@ class FileNameTest : public testing::TestWithParam<NameCase> {};
 TEST_P(FileNameTest, ReadsTheNameAndItsLineOnly)
 {
     std::stringbuf in(GetParam().input);
-    EXPECT_EQ(readFileName(in, GetParam().quoted), GetParam().fileName);
+    EXPECT_EQ(readFileName(in, GetParam().quoted, 4096), GetParam().fileName);
     EXPECT_EQ(in.str().substr(GetParam().input.size() - static_cast<std::size_t>(in.in_avail())),
               GetParam().left);
 }
@@ -47,7 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "C:\\Users\\Kiss Anna\\felm\xE9r\xE9s.txt", "A\n"},
         NameCase{"QuotedAfterWhiteSpace", "  \"a b\"\n", true, "a b", ""},
         NameCase{"QuoteNotClosedKeepsItAndTheLine", "\"a b\r\nA\n", true, "\"a b", "A\n"},
-        NameCase{"QuoteInsideAWordIsAByte", "a\"b c\"\n", true, "a\"b", ""}),
+        NameCase{"QuoteInsideAWordIsAByte", "a\"b c\"\n", true, "a\"b", ""},
+        NameCase{"QuoteAfterPartOfAMarkIsAByte", "\xEF\"a b\"\nA\n", true, "\xEF\"a", "A\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A name is read no further than one byte past the bound, quoted or not:
+// what follows stays unread, its line feed included.
+TEST(FileName, LongerThanTheBoundIsReadOneBytePastIt)
+{
+    for (const bool quoted : {false, true}) {
+        const std::string name(20, 'n');
+        std::stringbuf in((quoted ? "\"" : "") + name + (quoted ? "\"" : "") + "\nA\n");
+        const std::string read = readFileName(in, quoted, 10);
+        EXPECT_EQ(read, name.substr(0, 11)) << (quoted ? "quoted" : "a word");
+        EXPECT_EQ(in.in_avail(), static_cast<std::streamsize>(name.size() - 11 + (quoted ? 1 : 0) + 3));
+    }
+    std::stringbuf exact(std::string(10, 'n') + "\n");
+    EXPECT_EQ(readFileName(exact, false, 10), std::string(10, 'n')) << "a name of the bound's length";
+}
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST(LineReader, FieldsOfALineAcrossBlocksStayValid)
     const std::string id(40, 'i'), channel(23, 'c');
     std::stringbuf in(id + " d K 100 " + channel + " x5 " + std::string(30, 'y') + "\n" + id + " " +
                       std::string(17, 'd') + "\n");
-    LineReader reader(in, LineEnd::CrLfOrLf, 16);
+    LineReader reader(in, 16);
     LineFields line;
     ASSERT_TRUE(reader.read(line));
     EXPECT_EQ(line.identifier, id);

@@ -10,6 +10,7 @@
 
 #include "line_cases.h"
 #include "reference_utf16.h"
+#include "string_source.h"
 #include "test_support.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_P(LinesTest, GiveTheSameRecordsSavedAsUtf16)
     for (const bool little : {true, false}) {
         const auto file = utf16FileOf(GetParam().bytes, little);
         if (!file) GTEST_SKIP() << "not UTF-8 text";
-        std::stringbuf in(*file);
+        StringSource in(*file);
         std::stringbuf out;
         nezoEnor t(in, out);
         EXPECT_EQ(weeksOf(t), GetParam().weeks) << (little ? "little" : "big") << " endian";
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LinesTest, testing::ValuesIn(kLines),
 
 TEST(NezoEnor, EchoesEachRecordThenAnEmptyLine)
 {
-    std::stringbuf in("A1 d1 RTL 120 M1 45 NG\nB2 d2\n");
+    StringSource in("A1 d1 RTL 120 M1 45 NG\nB2 d2\n");
     std::stringbuf out;
     nezoEnor t(in, out);
     t.first();
@@ -71,7 +72,7 @@ TEST(NezoEnor, EchoesEachRecordThenAnEmptyLine)
 // byte more, is another identifier.
 TEST(NezoEnor, EchoesEveryIdentifierAsItIs)
 {
-    std::stringbuf in("AB d K 70 F\nAB d K 80 F\nA d K 90 F\nAB d\n \nABC d\n");
+    StringSource in("AB d K 70 F\nAB d K 80 F\nA d K 90 F\nAB d\n \nABC d\n");
     std::stringbuf out;
     nezoEnor t(in, out);
     for (t.first(); !t.end(); t.next()) {}
@@ -86,7 +87,7 @@ TEST(NezoEnor, EchoesEveryIdentifierAsItIs)
 
 TEST(NezoEnor, EchoesASumOfMoreThanElevenCharacters)
 {
-    std::stringbuf in("A d K -2147483648 K -2147483648 K -2147483648 K -2147483648 K -2147483648 F\n");
+    StringSource in("A d K -2147483648 K -2147483648 K -2147483648 K -2147483648 K -2147483648 F\n");
     std::stringbuf out;
     nezoEnor t(in, out);
     t.first();
@@ -97,7 +98,7 @@ TEST(NezoEnor, EchoesASumOfMoreThanElevenCharacters)
 // before it stays.
 TEST(NezoEnor, OutputThatFillsUpThrowsAtTheLineItCannotTake)
 {
-    std::stringbuf in("A1 d1 RTL 120 M1 45 NG\nB2 d2\n");
+    StringSource in("A1 d1 RTL 120 M1 45 NG\nB2 d2\n");
     const std::string firstEcho = "*Teszt nezo= A1 165 NG 0\n\n";
     RefusingBuffer out(firstEcho.size() + 3);
     nezoEnor t(in, out);
@@ -108,11 +109,11 @@ TEST(NezoEnor, OutputThatFillsUpThrowsAtTheLineItCannotTake)
 
 TEST(NezoEnor, EndsBeforeFirstAndReadsNothingWhenConstructed)
 {
-    std::stringbuf in("A d F\n");
+    StringSource in("A d F\n");
     std::stringbuf out;
     nezoEnor t(in, out);
     EXPECT_TRUE(t.end());
-    EXPECT_EQ(in.in_avail(), 6);
+    EXPECT_TRUE(in.call.asked.empty());
     EXPECT_EQ(out.str(), "");
 }
 
@@ -141,7 +142,7 @@ TEST(NezoEnor, ReadsAUtf16FileByName)
 // echoed before stays.
 TEST(NezoEnor, InvalidUtf16ThrowsInputReadErrorWhereItIsReached)
 {
-    std::stringbuf in(*utf16FileOf("A d K 600 NG\nB d", true) + std::string("\x00\xDC", 2));
+    StringSource in(*utf16FileOf("A d K 600 NG\nB d", true) + std::string("\x00\xDC", 2));
     std::stringbuf out;
     nezoEnor t(in, out);
     t.first();

@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+#include "port/standard_output.h"
+#include "string_source.h"
 #include "test_support.h"
 
 namespace {
@@ -21,7 +23,7 @@ using Respondent = std::tuple<std::string, bool, bool>;
 std::vector<Respondent> readRespondents(const std::string& bytes)
 {
     std::vector<Respondent> respondents;
-    std::stringbuf in(bytes);
+    StringSource in(bytes);
     std::stringbuf out;
     valaszoloEnor t(in, out);
     for (t.first(); !t.end(); t.next()) {
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FoldTest, testing::ValuesIn(kFolds),
 // be read to see the run end.
 TEST(ValaszoloEnor, EchoesEachRespondentAfterTheLineThatEndsItsRun)
 {
-    std::stringbuf in("A d K 700 NG\nA d K 600 F\nB d K 100 F\n");
+    StringSource in("A d K 700 NG\nA d K 600 F\nB d K 100 F\n");
     std::stringbuf out;
     valaszoloEnor t(in, out);
     t.first();
@@ -108,65 +110,17 @@ TEST(ValaszoloEnor, EchoesEachRespondentAfterTheLineThatEndsItsRun)
     EXPECT_EQ(out.str(), afterA + "Oszesitett adat: *Teszt valaszolo= B 0 0\n\n");
 }
 
-// What the enumerators ask of their stream buffers, in order: "read" for
-// each time the input is asked for bytes, "write <text>" for each time the
-// output writes what it holds.
-using Events = std::vector<std::string>;
-
-// Gives the survey one line at a time, as a terminal would.
-class LoggedInput : public std::streambuf {
-public:
-    LoggedInput(const std::string& survey, Events& events) : _survey(survey), _events(events) {}
-
-protected:
-    int_type underflow() override
-    {
-        _events.push_back("read");
-        if (_next == _survey.size()) return traits_type::eof();
-        const std::size_t lineFeed = _survey.find('\n', _next);
-        char* begin = _survey.data() + _next;
-        _next = lineFeed == std::string::npos ? _survey.size() : lineFeed + 1;
-        setg(begin, begin, _survey.data() + _next);
-        return traits_type::to_int_type(*begin);
-    }
-
-private:
-    std::string _survey;
-    std::size_t _next = 0;
-    Events& _events;
-};
-
-// Holds what is put until it is flushed.
-class LoggedOutput : public std::streambuf {
-public:
-    explicit LoggedOutput(Events& events) : _events(events) {}
-
-protected:
-    std::streamsize xsputn(const char* s, std::streamsize n) override
-    {
-        _held.append(s, static_cast<std::size_t>(n));
-        return n;
-    }
-
-    int sync() override
-    {
-        if (!_held.empty()) _events.push_back("write " + _held);
-        _held.clear();
-        return 0;
-    }
-
-private:
-    std::string _held;
-    Events& _events;
-};
-
-// Every test line is written before the next line is read, and the test
-// lines that no read separates go out together: one write per survey line.
-TEST(ValaszoloEnor, WritesOnceBeforeEachLineIsRead)
+// Every test line is written before the next read of the survey, and the
+// test lines that no read separates go out together: for a survey that
+// comes a line a read, one write per line.
+TEST(ValaszoloEnor, WritesOutBeforeEachRead)
 {
     Events events;
-    LoggedInput in("A d K 700 NG\nA d K 600 F\nB d K 100 F\n", events);
-    LoggedOutput out(events);
+    StringSource in(std::vector<std::string>{"A d K 700 NG\n", "A d K 600 F\n", "B d K 100 F\n"});
+    in.call.log(events);
+    StringWrite written;
+    written.log(events);
+    port::StandardOutput out(written);
     valaszoloEnor t(in, out);
     t.first();
     ASSERT_FALSE(t.end());
@@ -178,9 +132,35 @@ TEST(ValaszoloEnor, WritesOnceBeforeEachLineIsRead)
                       "read", "write Oszesitett adat: *Teszt valaszolo= B 0 0\n\n"}));
 }
 
+// A survey that one read brings whole, up to the empty line that ends its
+// data, goes out in one write, at the end.
+TEST(ValaszoloEnor, WritesASurveyReadInOneBlockInOneWrite)
+{
+    std::string survey;
+    for (int i = 0; i < 500; ++i) survey += "V" + std::to_string(i / 4) + " d K 700 NG\n";
+    Events events;
+    StringSource in(survey + "\nLater d K 1 F\n");
+    in.call.log(events);
+    StringWrite written;
+    written.log(events);
+    port::StandardOutput out(written);
+    valaszoloEnor t(in, out);
+    for (t.first(); !t.end(); t.next()) {
+    }
+    EXPECT_EQ(events, Events{"read"});
+    out.pubsync();
+
+    StringSource again(survey);
+    std::stringbuf plain;
+    valaszoloEnor u(again, plain);
+    for (u.first(); !u.end(); u.next()) {
+    }
+    EXPECT_EQ(events, (Events{"read", "write " + plain.str()}));
+}
+
 TEST(ValaszoloEnor, OutputThatFillsUpThrowsAtTheRespondentItCannotTake)
 {
-    std::stringbuf in("A d K 700 NG\nB d K 100 F\n");
+    StringSource in("A d K 700 NG\nB d K 100 F\n");
     const std::string lineEchoes = "*Teszt nezo= A 700 NG 1\n\n*Teszt nezo= B 100 F 1\n\n";
     RefusingBuffer out(lineEchoes.size());
     valaszoloEnor t(in, out);
@@ -207,16 +187,13 @@ TEST(ValaszoloEnor, ReadsTheFileItIsNamedAndEchoesToStandardOutput)
     EXPECT_EQ(out.str(), "*Teszt nezo= A 700 NG 1\n\nOszesitett adat: *Teszt valaszolo= A 1 1\n\n");
 }
 
-// /proc/self/mem opens and fails at its first read, on Linux and under Wine;
-// that read is made when the file opens, to see whether it is UTF-16.
+// /proc/self/mem opens and fails at its first read, on Linux and under
+// Wine; that read is the first line's.
 TEST(ValaszoloEnor, ReadErrorPassesInputReadErrorOut)
 {
     CoutCapture out;
-    EXPECT_EQ(fileErrorOf([&] {
-                  valaszoloEnor t("/proc/self/mem");
-                  t.first();
-              }),
-              nezoEnor::InputReadError);
+    valaszoloEnor t("/proc/self/mem");
+    EXPECT_EQ(fileErrorOf([&] { t.first(); }), nezoEnor::InputReadError);
     EXPECT_EQ(out.str(), "");
 }
 

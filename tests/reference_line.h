@@ -52,7 +52,7 @@ inline std::vector<Week> referenceRecords(const std::string& bytes)
 // identifier before it. Throws what in throws.
 inline void readRecords(std::streambuf& in, std::size_t blockSize, std::vector<Week>& records)
 {
-    LineReader reader(in, LineEnd::CrLfOrLf, blockSize);
+    LineReader reader(in, blockSize);
     std::string id;
     LineFields line;
     while (reader.read(line)) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "port/port.h"
 #include "reference_utf16.h"
+#include "string_source.h"
 
 namespace {
 
@@ -17,24 +20,80 @@ std::string bytesOf(std::streambuf& in)
     return bytes;
 }
 
-TEST(SurveyText, AnEightBitSurveyIsReadStraightWithTheLineEndsGiven)
+struct TextCase {
+    const char* name;
+    std::vector<std::string> pieces;  // as the reads bring them
+    std::string text;                 // what the lines are read from
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class SurveyTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(SurveyTextTest, GivesThisText)
 {
-    std::stringbuf in("A d\r\n");
-    SurveyText text(in, std::nullopt, LineEnd::Lf);
-    EXPECT_EQ(&text.bytes(), &in);
-    EXPECT_EQ(text.lineEnd(), LineEnd::Lf);
-    EXPECT_EQ(bytesOf(text.bytes()), "A d\r\n");
+    StringSource in(GetParam().pieces);
+    SurveyText text(in);
+    EXPECT_EQ(bytesOf(text.open()), GetParam().text);
+    EXPECT_FALSE(text.failed());
 }
 
-// However the file was opened, UTF-16 is read as its bytes: its CR LF are
-// the text's own, and a CR before a line feed is not part of the line.
-TEST(SurveyText, AUtf16SurveyIsDecodedAndEndsLinesInCrLf)
+// A first byte that may begin a UTF-16 mark is looked at where it is read,
+// and stays part of the text when the next byte shows it is none, however
+// the bytes arrive.
+INSTANTIATE_TEST_SUITE_P(
+    Starts, SurveyTextTest,
+    testing::Values(TextCase{"EightBitAsItIs", {"A d\r\n\xFE"}, "A d\r\n\xFE"},
+                    TextCase{"Utf16LittleEndian", {*utf16FileOf("\xC3\x89 d\r\n", true)}, "\xC3\x89 d\r\n"},
+                    TextCase{"Utf16BigEndian", {*utf16FileOf("\xC3\x89 d\r\n", false)}, "\xC3\x89 d\r\n"},
+                    TextCase{"MarkInTwoReads", {"\xFF", std::string("\xFE" "A\0", 3)}, "A"},
+                    TextCase{"FeAloneInTheFirstRead", {"\xFE", "X d NG 700 NG\n"}, "\xFEX d NG 700 NG\n"},
+                    TextCase{"FfAloneInTheFirstRead", {"\xFF", "X d\n"}, "\xFFX d\n"},
+                    TextCase{"FfFfIsNoMark", {"\xFF\xFF"}, "\xFF\xFF"},
+                    TextCase{"FfAlone", {"\xFF"}, "\xFF"},
+                    TextCase{"Nothing", {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A first line that cannot begin a mark is read with one read, however
+// little it brings.
+TEST(SurveyText, WaitsForNoByteMoreThanTheMarkNeeds)
 {
-    std::stringbuf in(utf16FileOf("\xC3\x89va d\r\n", false)->substr(2));
-    SurveyText text(in, ByteOrder::BigEndian, LineEnd::Lf);
-    EXPECT_NE(&text.bytes(), &in);
-    EXPECT_EQ(text.lineEnd(), LineEnd::CrLfOrLf);
-    EXPECT_EQ(bytesOf(text.bytes()), "\xC3\x89va d\r\n");
+    StringSource in(std::vector<std::string>{"A\n", "B\n"});
+    SurveyText text(in);
+    std::streambuf& bytes = text.open();
+    EXPECT_EQ(in.call.asked.size(), 1U);
+    EXPECT_EQ(bytes.sgetc(), 'A');
+}
+
+// Windows' text mode ends an 8-bit file at Ctrl-Z; the text does the same
+// there, and nowhere else. A UTF-16 text holds 0x1A bytes of its own.
+TEST(SurveyText, CtrlZEndsAnEightBitTextOnWindowsOnly)
+{
+    StringSource in(std::vector<std::string>{"A d\n\x1A", "B d\n"});
+    SurveyText text(in);
+#ifdef _WIN32
+    EXPECT_EQ(bytesOf(text.open()), "A d\n");
+    EXPECT_EQ(in.call.asked.size(), 1U) << "nothing is read after the Ctrl-Z";
+#else
+    EXPECT_EQ(bytesOf(text.open()), "A d\n\x1A"
+                                    "B d\n");
+#endif
+
+    StringSource utf16(*utf16FileOf("\xE1\xA8\x9A\x1A d\n", true));
+    SurveyText wide(utf16);
+    EXPECT_EQ(bytesOf(wide.open()), "\xE1\xA8\x9A\x1A d\n");
+}
+
+TEST(SurveyText, FailsWhereTheInputOrTheUtf16Fails)
+{
+    StringSource in("A d\n");
+    in.call.afterTheBytes(port::Transfer::Failed);
+    StringSource broken(*utf16FileOf("A", true) + std::string("\x00\xDC", 2));
+    for (StringSource* source : {&in, &broken}) {
+        SurveyText text(*source);
+        bytesOf(text.open());
+        EXPECT_TRUE(text.failed());
+    }
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ios>
-#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -13,10 +11,10 @@
 namespace {
 
 // What the decoder gives for the bytes after a mark, up to its end or to
-// the read that throws; and whether one threw.
+// a fault; and whether it met one.
 struct Read {
     std::string text;
-    bool threw = false;
+    bool failed = false;
 };
 
 Read readAll(const std::string& units, ByteOrder order)
@@ -24,12 +22,10 @@ Read readAll(const std::string& units, ByteOrder order)
     std::stringbuf in(units);
     Utf16Decoder decoder(in, order);
     Read r;
-    try {
-        for (int c = decoder.sbumpc(); c != std::streambuf::traits_type::eof(); c = decoder.sbumpc())
-            r.text += static_cast<char>(c);
-    } catch (const std::ios_base::failure&) {
-        r.threw = true;
-    }
+    for (int c = decoder.sbumpc(); c != std::streambuf::traits_type::eof(); c = decoder.sbumpc())
+        r.text += static_cast<char>(c);
+    r.failed = decoder.failed();
+    EXPECT_EQ(decoder.sgetc(), std::streambuf::traits_type::eof()) << "the text stays ended";
     return r;
 }
 
@@ -46,10 +42,8 @@ TEST_P(Utf16TextTest, DecodesToTheSameUtf8InEitherOrder)
 {
     for (const bool little : {true, false}) {
         const std::string file = *utf16FileOf(GetParam().utf8, little);
-        std::stringbuf in(file);
-        ASSERT_EQ(readUtf16Mark(in), little ? ByteOrder::LittleEndian : ByteOrder::BigEndian);
         const Read r = readAll(file.substr(2), little ? ByteOrder::LittleEndian : ByteOrder::BigEndian);
-        EXPECT_FALSE(r.threw);
+        EXPECT_FALSE(r.failed);
         EXPECT_EQ(r.text, GetParam().utf8) << (little ? "little" : "big") << " endian";
     }
 }
@@ -61,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, Utf16TextTest,
                                          TextCase{"ThreeBytes", "\xE2\x82\xAC 1 \xEF\xBF\xBD"},
                                          TextCase{"Pairs", "\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF"},
                                          TextCase{"Nul", std::string("a\0b", 3)},
+                                         TextCase{"WhereTheLengthsChange",
+                                                  "\x7F \xC2\x80 \xDF\xBF \xE0\xA0\x80 \xEF\xBF\xBF \xF0\x90\x80\x80"},
                                          TextCase{"Long", std::string(20000, 'x') + "\xC3\xA9"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -74,10 +70,10 @@ void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class Utf16FaultTest : public testing::TestWithParam<FaultCase> {};
 
-TEST_P(Utf16FaultTest, ReadsUpToTheFaultThenThrows)
+TEST_P(Utf16FaultTest, ReadsUpToTheFaultThenFails)
 {
     const Read r = readAll(GetParam().units, ByteOrder::LittleEndian);
-    EXPECT_TRUE(r.threw);
+    EXPECT_TRUE(r.failed);
     EXPECT_EQ(r.text, GetParam().before);
 }
 
@@ -98,34 +94,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, Utf16FaultTest,
                                                    std::string(30000, '\0') + std::string("\x00\xDC", 2),
                                                    std::string(15000, '\0')}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ReadUtf16Mark, PassesOnlyAMark)
-{
-    const struct {
-        std::string bytes;
-        std::optional<ByteOrder> order;
-        std::streamsize left;
-    } cases[] = {
-        {"\xFF\xFE"
-         "A",
-         ByteOrder::LittleEndian, 1},
-        {"\xFE\xFF"
-         "A",
-         ByteOrder::BigEndian, 1},
-        {"\xFF"
-         "A",
-         std::nullopt, 2},
-        {"\xFE\xFE", std::nullopt, 2},
-        {"\xFF", std::nullopt, 1},
-        {"\xEF\xBB\xBF", std::nullopt, 3},
-        {"", std::nullopt, 0},
-    };
-    for (const auto& c : cases) {
-        std::stringbuf in(c.bytes);
-        EXPECT_EQ(readUtf16Mark(in), c.order) << testing::PrintToString(c.bytes);
-        EXPECT_EQ(in.in_avail(), c.left) << testing::PrintToString(c.bytes);
-    }
-}
 
 // A survey that arrives a few bytes at a time, as from a pipe: the decoder
 // gives what it has and asks for no more.

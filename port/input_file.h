@@ -1,0 +1,36 @@
+#ifndef NEZOK_PORT_INPUT_FILE_H
+#define NEZOK_PORT_INPUT_FILE_H
+
+// A file opened by name and read by the program's own code, a block of
+// 64 KiB at a time.
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "port/input_source.h"
+#include "port/port.h"
+
+namespace port {
+
+class InputFile {
+public:
+    // Opens the file named `name` as SystemFile does; reads nothing.
+    explicit InputFile(const std::string& name) : _file(name), _source(_file, _buffer.data(), _buffer.size()) {}
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    bool isOpen() const { return _file.isOpen(); }
+
+    // The file's bytes. REQUIRES: isOpen().
+    InputSource& source() { return _source; }
+
+private:
+    SystemFile _file;
+    std::array<char, std::size_t{1} << 16> _buffer;
+    InputSource _source;
+};
+
+}  // namespace port
+
+#endif

@@ -1,0 +1,69 @@
+#ifndef NEZOK_PORT_INPUT_SOURCE_H
+#define NEZOK_PORT_INPUT_SOURCE_H
+
+// An input read by the program's own code: a stream buffer whose bytes come
+// straight from the platform's read calls into a buffer of its own. Each
+// failure is kept as state where it happens, whatever standard library the
+// program is built with.
+
+#include <cstddef>
+#include <optional>
+#include <streambuf>
+#include <string_view>
+
+#include "port/transfer.h"
+
+namespace port {
+
+class InputSource : public std::streambuf {
+public:
+    // Reads through `call` into `buffer`, at most `capacity` bytes a call;
+    // reads nothing yet. REQUIRES: capacity is at least 1; call and the
+    // buffer outlive the source.
+    InputSource(ReadCall& call, char* buffer, std::size_t capacity);
+    InputSource(const InputSource&) = delete;
+    InputSource& operator=(const InputSource&) = delete;
+
+    // Makes every read of the input write `out` out first (its pubsync), so
+    // that what was put there shows before the program waits for more. If
+    // that fails, the read throws std::ios_base::failure and is not made.
+    // REQUIRES: out outlives the source, or is reset before.
+    void tie(std::streambuf* out) { _tie = out; }
+
+    // The next bytes not yet taken, at least n of them unless the input
+    // ends first: reads until it holds n, waiting for no more than that.
+    // They stay until taken. REQUIRES: n is at most the capacity.
+    std::string_view look(std::size_t n);
+
+    // Ends the input at its first byte c from the position on, as Windows'
+    // text mode ends a file at Ctrl-Z: that byte and all after it are never
+    // given.
+    void endAt(char c);
+
+    // True once a read failed. The input has ended there; bytes read before
+    // the failure are still given.
+    bool failed() const { return _failed; }
+
+protected:
+    int_type underflow() override;
+    std::streamsize showmanyc() override;
+
+private:
+    // Reads once more after the bytes held, as many as there is room for;
+    // an interrupted read is made again, one that would block waits first.
+    // False, with the bytes held as they were, at the end of the input or
+    // after a failure; never reads again after that.
+    bool readMore();
+
+    ReadCall& _call;
+    char* _buffer;
+    std::size_t _capacity;
+    std::streambuf* _tie = nullptr;
+    std::optional<char> _endByte;
+    bool _ended = false;  // a read gave nothing, failed, or met the end byte: no read is made again
+    bool _failed = false;
+};
+
+}  // namespace port
+
+#endif

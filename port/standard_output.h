@@ -1,0 +1,43 @@
+#ifndef NEZOK_PORT_STANDARD_OUTPUT_H
+#define NEZOK_PORT_STANDARD_OUTPUT_H
+
+// The program's output: a stream buffer that holds what is put into it
+// until it is written out, so that the writes are as few as the moments
+// when the program would wait for input.
+
+#include <array>
+#include <cstddef>
+#include <streambuf>
+
+#include "port/transfer.h"
+
+namespace port {
+
+// What is put into it stays in its buffer until sync() writes it all out
+// through `call`, or until the buffer is full; a text larger than the
+// buffer is written straight on. A write that fails, in full or in part,
+// makes sync() return -1, xsputn return a short count and overflow return
+// eof; what was not written is dropped.
+class StandardOutput : public std::streambuf {
+public:
+    // REQUIRES: call outlives the buffer.
+    explicit StandardOutput(WriteCall& call);
+    StandardOutput(const StandardOutput&) = delete;
+    StandardOutput& operator=(const StandardOutput&) = delete;
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+private:
+    // Writes and empties the buffer; false if not all of it was written.
+    bool writeBuffer();
+
+    WriteCall& _call;
+    std::array<char, std::size_t{1} << 16> _buffer{};  // about the test lines of a block of the survey
+};
+
+}  // namespace port
+
+#endif

@@ -1,0 +1,56 @@
+#ifndef NEZOK_PORT_TRANSFER_H
+#define NEZOK_PORT_TRANSFER_H
+
+// The seam between the program and its platform: one call of a read or a
+// write, as the platform makes it. The program's input and output reach the
+// platform only through these, so that a test can make any call fail, come
+// short, be interrupted or find nothing to read yet.
+
+#include <cstddef>
+
+namespace port {
+
+// What one call did.
+struct Transfer {
+    enum Outcome {
+        Moved,        // `bytes` were moved; a read that moved none is the end of the input
+        Interrupted,  // a signal came first: nothing was moved, the call may be made again
+        WouldBlock,   // a read that would wait on a descriptor that must not: nothing was moved
+        Failed,       // an error of the file or the device: nothing more can be moved
+    };
+    Outcome outcome = Moved;
+    std::size_t bytes = 0;
+};
+
+// The reads of one input: a file, or standard input.
+class ReadCall {
+public:
+    // Reads at most n bytes, at least 1, into `into` with one call.
+    virtual Transfer read(char* into, std::size_t n) = 0;
+
+    // Waits until a read would not be WouldBlock. False if it cannot wait,
+    // which is a failure of the input.
+    virtual bool waitUntilReadable() = 0;
+
+protected:
+    ~ReadCall() = default;
+};
+
+// The writes of one output: standard output.
+class WriteCall {
+public:
+    // Writes at most n bytes, at least 1, from `from` with one call.
+    virtual Transfer write(const char* from, std::size_t n) = 0;
+
+protected:
+    ~WriteCall() = default;
+};
+
+// Writes all n bytes through `call`, calling again after an interrupted or
+// a short write. False, with some of them perhaps written, if a write fails
+// or moves nothing.
+bool writeAll(WriteCall& call, const char* s, std::size_t n);
+
+}  // namespace port
+
+#endif

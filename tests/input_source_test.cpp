@@ -1,0 +1,132 @@
+#include "port/input_source.h"
+
+#include <gtest/gtest.h>
+
+#include <ios>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "refusing_buffer.h"
+#include "string_source.h"
+
+namespace {
+
+using port::Transfer;
+
+std::string allOf(std::streambuf& in)
+{
+    std::string bytes;
+    for (int c = in.sbumpc(); c != std::streambuf::traits_type::eof(); c = in.sbumpc())
+        bytes += static_cast<char>(c);
+    return bytes;
+}
+
+// Reads that are interrupted are made again; a read that would block waits
+// for input, then is made again; neither loses or repeats a byte.
+TEST(InputSource, ReadsAgainAfterAnInterruptionOrAWait)
+{
+    StringSource in(std::vector<std::string>{"ab", "cd"});
+    in.call.then(Transfer::Interrupted).then(Transfer::WouldBlock).then(Transfer::Interrupted);
+    EXPECT_EQ(allOf(in), "abcd");
+    EXPECT_FALSE(in.source.failed());
+    EXPECT_EQ(in.call.waits, 1);
+}
+
+// A read that fails ends the input there, as a failure: what was read
+// before is still given, and no read is made again.
+TEST(InputSource, AFailedReadEndsTheInputAsAFailure)
+{
+    StringSource in("abc");
+    in.call.afterTheBytes(Transfer::Failed);
+    EXPECT_EQ(allOf(in), "abc");
+    EXPECT_TRUE(in.source.failed());
+    const std::size_t reads = in.call.asked.size();
+    EXPECT_EQ(in.source.sgetc(), std::streambuf::traits_type::eof());
+    EXPECT_EQ(in.call.asked.size(), reads);
+}
+
+// Once a read has brought nothing, the input has ended: no read is made
+// again, as a terminal's one Ctrl-D ends it.
+TEST(InputSource, TheEndIsFinal)
+{
+    StringSource in(std::vector<std::string>{"ab"});
+    EXPECT_EQ(allOf(in), "ab");
+    EXPECT_EQ(in.call.asked.size(), 2U);
+    EXPECT_EQ(in.source.sgetc(), std::streambuf::traits_type::eof());
+    EXPECT_EQ(in.source.in_avail(), -1);
+    EXPECT_EQ(in.call.asked.size(), 2U);
+    EXPECT_FALSE(in.source.failed());
+}
+
+TEST(InputSource, ReadsAsMuchAsItHoldsWithEachCall)
+{
+    StringSource in(std::string(10, 'x'), 10, 4);
+    EXPECT_EQ(allOf(in), std::string(10, 'x'));
+    EXPECT_EQ(in.call.asked, (std::vector<std::size_t>{4, 4, 4, 4}));
+}
+
+// look() reads until it holds what is asked, and no further; the bytes it
+// shows are then given as any others.
+TEST(InputSource, LooksAheadWithoutTakingAndWithoutReadingFurther)
+{
+    StringSource in("abcdef", 1, 8);
+    EXPECT_EQ(in.source.look(2), "ab");
+    EXPECT_EQ(in.call.asked.size(), 2U);
+    EXPECT_EQ(in.source.sbumpc(), 'a');
+    EXPECT_EQ(in.source.look(3), "bcd");
+    EXPECT_EQ(allOf(in), "bcdef");
+    EXPECT_EQ(in.source.look(3), "");
+}
+
+TEST(InputSource, EndsAtTheEndByteInWhatItHoldsOrReadsLater)
+{
+    StringSource held(std::vector<std::string>{"ab\x1A" "c", "d"});
+    held.source.look(1);
+    held.source.endAt('\x1A');
+    EXPECT_EQ(allOf(held), "ab");
+    EXPECT_EQ(held.call.asked.size(), 1U);
+
+    StringSource later(std::vector<std::string>{"ab", "c\x1A" "d", "e"});
+    later.source.endAt('\x1A');
+    EXPECT_EQ(allOf(later), "abc");
+    EXPECT_EQ(later.call.asked.size(), 2U);
+}
+
+// The output it is tied to is written out before every read, and only
+// then; if that fails, the read is not made.
+TEST(InputSource, WritesItsTiedOutputOutBeforeEachRead)
+{
+    StringSource in(std::vector<std::string>{"a", "b"});
+    class Counting : public std::stringbuf {
+    public:
+        int syncs = 0;
+
+    protected:
+        int sync() override
+        {
+            ++syncs;
+            return 0;
+        }
+    } out;
+    in.source.tie(&out);
+    EXPECT_EQ(in.source.sbumpc(), 'a');
+    EXPECT_EQ(out.syncs, 1);
+    EXPECT_EQ(in.source.sbumpc(), 'b');
+    EXPECT_EQ(out.syncs, 2);
+    EXPECT_EQ(in.source.sgetc(), std::streambuf::traits_type::eof());
+    EXPECT_EQ(out.syncs, 3);
+    EXPECT_EQ(in.source.sgetc(), std::streambuf::traits_type::eof());
+    EXPECT_EQ(out.syncs, 3) << "no read after the end, so nothing written out";
+
+    StringSource refused("a");
+    class Failing : public std::stringbuf {
+    protected:
+        int sync() override { return -1; }
+    } full;
+    refused.source.tie(&full);
+    EXPECT_THROW(refused.source.sgetc(), std::ios_base::failure);
+    EXPECT_TRUE(refused.call.asked.empty());
+}
+
+}  // namespace
