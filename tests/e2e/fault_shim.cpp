@@ -5,6 +5,9 @@
 //   new:K    the K-th allocation with operator new throws std::bad_alloc
 //   short    every write to standard output takes 1 to 7 bytes
 //   eintr    every write to standard output is interrupted (EINTR) once
+//   readeintr  every read, of standard input too, is interrupted once
+//   eagain   every read, of standard input too, finds nothing to read yet
+//            (EAGAIN) once
 // With NEZOK_FAULT_COUNT set to a path, the numbers of reads, writes and
 // allocations are written there as the program exits.
 
@@ -20,7 +23,7 @@
 
 namespace {
 
-enum class Mode { None, Read, Write, New, Short, Eintr };
+enum class Mode { None, Read, Write, New, Short, Eintr, ReadEintr, Eagain };
 
 struct Fault {
     Mode mode = Mode::None;
@@ -29,6 +32,7 @@ struct Fault {
     long writes = 0;
     long news = 0;
     bool interrupted = false;  // the write now being made was interrupted once
+    bool readRefused = false;  // the read now being made was refused once
 };
 
 Fault& fault()
@@ -44,7 +48,9 @@ Fault& fault()
                      {"write:", Mode::Write},
                      {"new:", Mode::New},
                      {"short", Mode::Short},
-                     {"eintr", Mode::Eintr}};
+                     {"eintr", Mode::Eintr},
+                     {"readeintr", Mode::ReadEintr},
+                     {"eagain", Mode::Eagain}};
         for (const auto& m : modes) {
             const std::size_t n = std::strlen(m.prefix);
             if (std::strncmp(wanted, m.prefix, n) == 0) {
@@ -78,6 +84,12 @@ extern "C" ssize_t read(int fd, void* buf, std::size_t n)
 {
     static const auto real = reinterpret_cast<ReadFunction>(dlsym(RTLD_NEXT, "read"));
     Fault& f = fault();
+    if ((f.mode == Mode::ReadEintr || f.mode == Mode::Eagain) && !f.readRefused) {
+        f.readRefused = true;
+        errno = f.mode == Mode::ReadEintr ? EINTR : EAGAIN;
+        return -1;
+    }
+    f.readRefused = false;
     if (fd != STDIN_FILENO && ++f.reads == f.at && f.mode == Mode::Read) {
         errno = EIO;
         return -1;

@@ -1,13 +1,15 @@
 """Every read, write and allocation failing in turn: runs nezok on a survey
 of several blocks with fault_shim preloaded, once for each read of the
 survey, each write to standard output and each allocation, making that one
-fail; then with writes that take 1 to 7 bytes, and with writes interrupted.
+fail; then with writes that take 1 to 7 bytes, with writes interrupted, and
+with every read, of standard input too, interrupted or finding nothing to
+read yet once.
 
 A failure must end with exit status 1 and lose nothing: standard output is
 a prefix of the full output, followed, for a read or an allocation, by at
 most the file-problem line; for a write, standard error holds exactly the
-output-failure line, and otherwise nothing. Short and interrupted writes
-change no byte. Never a signal, never exit 0 with less than the full output.
+output-failure line, and otherwise nothing. Short and interrupted writes,
+and reads interrupted or made again, change no byte. Never a signal, never exit 0 with less than the full output.
 
 Usage: fault_sweep.py <program> <shim>
 """
@@ -21,14 +23,15 @@ OUTPUT_FAILURE = b"A kimenettel problema van!\n"
 
 
 def survey():
-    """About 40 KB, several reads of a file stream's buffer: 800 lines, and
-    only the last of 200 respondents qualifies, so that all are read."""
+    """About 230 KB, four reads of 64 KiB: 4,000 lines, and only the last of
+    1,000 respondents qualifies, so that all are read."""
     lines = []
-    for r in range(200):
+    last = 999
+    for r in range(last + 1):
         for week in range(4):
             pairs = " ".join("K%d %d" % (k, 100 + (r * 7 + week * 3 + k) % 600) for k in range(r % 5 + 1))
-            favourite = "NG" if r == 199 or (r + week) % 9 == 0 else "RTL"
-            if r == 199:
+            favourite = "NG" if r == last or (r + week) % 9 == 0 else "RTL"
+            if r == last:
                 pairs = "NG 700"
             elif week == 0:
                 pairs = "K 1"  # a week below 600
@@ -91,7 +94,7 @@ def main():
                 if status != 1:
                     failures.append("%s: exit status %d, not 1" % (fault, status))
                 check(fault, status, out, err)
-        for fault in ("short", "eintr"):
+        for fault in ("short", "eintr", "readeintr", "eagain"):
             status, out, err = run(fault)
             if (status, out, err) != (0, full, b""):
                 failures.append("%s: status %d, %d of %d bytes, standard error %r"

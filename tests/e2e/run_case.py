@@ -4,13 +4,15 @@ expected file, and its standard error.
 
 Usage: run_case.py --name N --program P --workdir D --outdir D --status S
                    [--expected FILE]
-                   [--stdin TEXT | --stdin-file FILE [--pipe N] | --closed-stdin]
+                   [--stdin TEXT | --stdin-file FILE [--pipe N] | --stdin-path PATH | --closed-stdin]
                    [--stdout file|full|closed] [--limit-as BYTES] [--crlf]
                    [-- EMULATOR...]
 
 Standard input holds TEXT and a line end (nothing when TEXT is empty), or
 the bytes of FILE (read from the workdir); with --pipe, those bytes come
-through a pipe, written all at once, and the case runs N times.
+through a pipe, written all at once, and the case runs N times. With
+--stdin-path, standard input is the file or device PATH itself (such as
+/dev/zero, which never ends).
 With --stdout full every write fails (/dev/full); with closed, standard
 output is not open. Standard error must be empty when standard output is a
 file, and hold just the output-failure line otherwise. With --crlf every LF
@@ -52,6 +54,7 @@ def main():
     parser.add_argument("--stdin", default="")
     parser.add_argument("--stdin-file")
     parser.add_argument("--pipe", type=int, default=0)
+    parser.add_argument("--stdin-path")
     parser.add_argument("--closed-stdin", action="store_true")
     parser.add_argument("--stdout", choices=["file", "full", "closed"], default="file")
     parser.add_argument("--limit-as", type=int)
@@ -82,7 +85,7 @@ def main():
     stdout_target = {"file": out_path, "full": "/dev/full", "closed": os.devnull}[args.stdout]
 
     def run():
-        with open(in_path, "rb") as stdin, open(stdout_target, "wb") as stdout, open(err_path, "wb") as stderr:
+        with open(args.stdin_path or in_path, "rb") as stdin, open(stdout_target, "wb") as stdout, open(err_path, "wb") as stderr:
             if not args.pipe:
                 return subprocess.call(args.emulator + [args.program], cwd=args.workdir, stdin=stdin,
                                        stdout=stdout, stderr=stderr, preexec_fn=child_setup)

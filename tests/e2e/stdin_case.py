@@ -1,0 +1,115 @@
+"""Standard input as a person or a program gives it, where the timing
+matters: run from the tests' folder.
+
+  --ctrl-d       in a pseudo-terminal, one Ctrl-D at the prompt ends the
+                 input: the empty name's file problem, status 1, at once.
+  --nonblocking  a name that arrives in two pieces on a pipe whose reads do
+                 not wait (O_NONBLOCK): the whole name is the one opened.
+  --byte-alone   the survey after its name on a pipe, whose first byte (0xFE,
+                 which may begin a UTF-16 mark) comes alone: it stays part
+                 of the first identifier.
+
+Usage: stdin_case.py <mode> <program> <expected output>
+"""
+
+import fcntl
+import os
+import pty
+import select
+import subprocess
+import sys
+import time
+
+WAIT = 10.0  # seconds that the program may take to answer
+
+
+def fail(message):
+    sys.exit("stdin_case: " + message)
+
+
+def read_all(fd, deadline):
+    """What fd gives until its end or the deadline."""
+    data = b""
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([fd], [], [], 0.1)
+        if not ready:
+            continue
+        try:
+            chunk = os.read(fd, 4096)
+        except OSError:  # a pseudo-terminal whose other end has closed
+            break
+        if not chunk:
+            break
+        data += chunk
+    return data
+
+
+def ctrl_d(program):
+    pid, terminal = pty.fork()
+    if pid == 0:
+        os.execv(program, [program])
+    deadline = time.monotonic() + WAIT
+    seen = b""
+    while b"nevet:" not in seen and time.monotonic() < deadline:
+        ready, _, _ = select.select([terminal], [], [], 0.1)
+        if ready:
+            seen += os.read(terminal, 4096)
+    if b"nevet:" not in seen:
+        fail("no prompt: %r" % seen)
+    os.write(terminal, b"\x04")
+    seen += read_all(terminal, time.monotonic() + WAIT)
+    done, status = os.waitpid(pid, os.WNOHANG)
+    if done == 0:
+        os.kill(pid, 9)
+        os.waitpid(pid, 0)
+        fail("one Ctrl-D did not end the input; the program still waits, having shown %r" % seen)
+    return seen.replace(b"\r\n", b"\n"), os.waitstatus_to_exitcode(status)
+
+
+def piped(program, pieces):
+    """Runs the program on a pipe that brings the pieces one by one, each
+    after the program has had time to read the one before."""
+    read_end, write_end = os.pipe()
+    if pieces is PIECES_NONBLOCKING:
+        fcntl.fcntl(read_end, fcntl.F_SETFL, fcntl.fcntl(read_end, fcntl.F_GETFL) | os.O_NONBLOCK)
+    child = subprocess.Popen([program], stdin=read_end, stdout=subprocess.PIPE)
+    os.close(read_end)
+    for piece in pieces:
+        try:
+            os.write(write_end, piece)
+        except BrokenPipeError:
+            break  # the program has stopped reading; its status and output tell
+        time.sleep(0.3)
+    os.close(write_end)
+    try:
+        out, _ = child.communicate(timeout=WAIT)
+    except subprocess.TimeoutExpired:
+        child.kill()
+        fail("the program did not end")
+    return out, child.returncode
+
+
+PIECES_NONBLOCKING = [b"fixtures/exa", b"mple.txt\n"]
+PIECES_BYTE_ALONE = [b"/dev/stdin\n\xfe", b"X d NG 700 NG\n"]
+
+
+def main():
+    mode, program, expected_path = sys.argv[1:4]
+    with open(expected_path, "rb") as f:
+        expected = f.read()
+    if mode == "--ctrl-d":
+        out, status = ctrl_d(program)
+        want_status = 1
+    elif mode == "--nonblocking":
+        out, status = piped(program, PIECES_NONBLOCKING)
+        want_status = 0
+    elif mode == "--byte-alone":
+        out, status = piped(program, PIECES_BYTE_ALONE)
+        want_status = 0
+    else:
+        fail("unknown mode " + mode)
+    if (out, status) != (expected, want_status):
+        fail("%s: status %d (expected %d), output %r, expected %r" % (mode, status, want_status, out, expected))
+
+
+main()
