@@ -67,14 +67,21 @@ TEST(LineReaderMemory, ALongWordsRoomIsGivenBackWithItsLine)
     }
 }
 
+// Takes every byte and keeps none, as an output that has written them.
+class Sink : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char* /*s*/, std::streamsize n) override { return n; }
+};
+
 TEST(EchoMemory, ALongTextsRoomIsGivenBackOnceSent)
 {
-    std::stringbuf out;
+    Sink out;
     Echo e;
     const std::size_t before = liveBytes;
     e << std::string(kLong, 't');
+    EXPECT_GT(liveBytes - before, kLong) << "the text is held while it is put together";
     e.send(out);
-    EXPECT_LT(liveBytes - before, kLong + kLong / 8) << "the text is held by the output only";
+    EXPECT_LT(liveBytes - before, kLong / 8) << "once it is sent";
 }
 
 }  // namespace
