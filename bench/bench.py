@@ -1,7 +1,8 @@
-"""Whole-process benchmark of nezok against the floor of its output contract
-and an awk version, on generated surveys with output to a file. It measures
-and prints; it asserts nothing but that the awk version's output equals
-nezok's.
+"""Whole-process benchmark of nezok against the floor of its input and output
+contract (the survey read in 64 KiB blocks, nothing interpreted, as many
+output bytes written in 64 KiB writes) and an awk version, on generated
+surveys with output to a file. It measures and prints; it asserts nothing
+but that the awk version's output equals nezok's.
 
 - hyperfine times the three programs (rounds after a warm-up; mean, spread
   and median), and the ratios are shown with their spread;
@@ -22,9 +23,8 @@ import shutil
 import subprocess
 import sys
 
-TARGET_RATIO = 1.05
-TARGET_INSTRUCTIONS = 1100
-TARGET_WRITES = 100010
+TARGET_RATIO = 3.0
+TARGET_INSTRUCTIONS = 800
 COUNTED_LINES = 100000
 
 
@@ -90,8 +90,9 @@ def main():
     long_line = survey(gen, os.path.join(work, "survey_long_line.txt"), "--long-line", str(64 << 20))
     counted = survey(gen, os.path.join(work, "survey_100k.txt"), str(COUNTED_LINES))
 
-    programs = {"nezok": shlex.quote(nezok), "floor": shlex.quote(floor), "awk": "awk -f " + shlex.quote(awk)}
+    programs = {"nezok": shlex.quote(nezok), "floor": None, "awk": "awk -f " + shlex.quote(awk)}
     shell("%s < %s > %s.nezok" % (programs["nezok"], small, out))
+    programs["floor"] = "%s %d" % (shlex.quote(floor), os.path.getsize(out + ".nezok"))
     shell("%s < %s > %s.awk" % (programs["awk"], small, out))
     if open(out + ".nezok", "rb").read() != open(out + ".awk", "rb").read():
         sys.exit("bench: the awk version's output differs from nezok's")
@@ -117,10 +118,12 @@ def main():
     print("  one 64 MiB line %d KiB: %.2f of the line's size (target at most 2)" % (peak_long, peak_long / (64 << 10)))
 
     writes = write_calls(programs["nezok"], counted, out)
-    print("write calls to standard output (strace, %d lines): %s (target at most %d)"
-          % (COUNTED_LINES, writes if writes is not None else "strace cannot be run", TARGET_WRITES))
+    counted_blocks = os.path.getsize(counted[: -len(".name")]) / (1 << 16)
+    print("write calls to standard output (strace, %d lines, %.0f blocks of 64 KiB): %s (target at most %d)"
+          % (COUNTED_LINES, counted_blocks, writes if writes is not None else "strace cannot be run",
+             2 * math.ceil(counted_blocks) + 10))
     nezok_count = instructions(programs["nezok"], counted, out)
-    floor_count = instructions(programs["floor"], counted, out)
+    floor_count = instructions("%s %d" % (shlex.quote(floor), os.path.getsize(out)), counted, out)
     if nezok_count is None or floor_count is None:
         print("instructions per line: valgrind cannot be run")
         return

@@ -1,29 +1,25 @@
-// The floor under nezok's run time: reads the file named on standard input
-// with read(2) in large blocks and makes exactly the writes that nezok's
-// output contract demands, one write(2) per survey line: the line's test
-// line, and before it a respondent line where the first word changed. The
-// bytes are about as many as nezok's, the line's first and last words in a
-// test-line frame. Nothing else is interpreted, no stream is used and
-// nothing is allocated per line.
+// The floor under nezok's run time: the least that its input and output
+// contract costs. It reads the file named on standard input with read(2) in
+// blocks of 64 KiB, as nezok does, interprets nothing, and writes as many
+// bytes as nezok writes (the count given as its argument) in writes of
+// 64 KiB, spread over the reads as nezok's output is, with its first write
+// before the first read, as the prompt goes.
+//
+// Usage: nezok_floor <output bytes> < <file naming the survey>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-const std::size_t kBlock = 1 << 16;
-const std::size_t kMaxLine = 1 << 12;  // longer lines are cut: the floor is for the benchmark's surveys
+const std::size_t kBlock = std::size_t{1} << 16;
 
-char block[kBlock + kMaxLine];
-char out[3 * kMaxLine + 128];
-char lastId[kMaxLine];
-std::size_t lastIdSize = 0;
-bool started = false;
+char block[kBlock];
+char out[kBlock];
 
 void writeAll(const char* p, std::size_t n)
 {
@@ -35,88 +31,49 @@ void writeAll(const char* p, std::size_t n)
     }
 }
 
-// Appends n bytes at p to q and returns the end.
-char* put(char* q, const char* p, std::size_t n)
+// Writes n bytes of output in writes of at most a block.
+void put(std::size_t n)
 {
-    std::memcpy(q, p, n);
-    return q + n;
-}
-
-char* put(char* q, const char* s) { return put(q, s, std::strlen(s)); }
-
-// Puts the respondent line of the identifier before at q; returns the end.
-char* respondentLine(char* q, const char* flags)
-{
-    q = put(q, "Oszesitett adat: *Teszt valaszolo= ");
-    q = put(q, lastId, lastIdSize);
-    return put(q, flags);
-}
-
-void lastRespondentLine()
-{
-    if (started) writeAll(out, static_cast<std::size_t>(respondentLine(out, " 1 1\n\n") - out));
-}
-
-// One line of the survey, without its line feed.
-void line(const char* p, std::size_t n)
-{
-    const char* space = static_cast<const char*>(std::memchr(p, ' ', n));
-    const std::size_t idSize = space ? static_cast<std::size_t>(space - p) : n;
-    const char* last = p + n;
-    while (last > p && last[-1] != ' ') --last;
-    char* q = out;
-    if (started && (idSize != lastIdSize || std::memcmp(p, lastId, idSize) != 0))
-        q = respondentLine(q, " 0 0\n\n");
-    q = put(q, "*Teszt nezo= ");
-    q = put(q, p, idSize);
-    q = put(q, " 0000 ");
-    q = put(q, last, static_cast<std::size_t>(p + n - last));
-    q = put(q, " 0\n\n");
-    writeAll(out, static_cast<std::size_t>(q - out));
-    std::memcpy(lastId, p, idSize);
-    lastIdSize = idSize;
-    started = true;
+    for (; n > kBlock; n -= kBlock) writeAll(out, kBlock);
+    writeAll(out, n);
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc != 2) return 2;
+    const auto outputBytes = static_cast<std::size_t>(std::strtoull(argv[1], nullptr, 10));
+    std::memset(out, '*', sizeof out);
+
     char name[4096];
     const ssize_t got = ::read(0, name, sizeof name - 1);
     if (got <= 0) return 1;
     std::size_t nameSize = 0;
-    while (nameSize < static_cast<std::size_t>(got) && name[nameSize] != '\n' && name[nameSize] != ' ')
-        ++nameSize;
+    while (nameSize < static_cast<std::size_t>(got) && name[nameSize] != '\n') ++nameSize;
     name[nameSize] = '\0';
     const int fd = ::open(name, O_RDONLY);
     if (fd < 0) return 1;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    ::lseek(fd, 0, SEEK_SET);
 
-    std::size_t held = 0;  // bytes of an unfinished line at the start of block
+    // The output owed for the bytes read so far, in proportion.
+    std::size_t written = 0;
+    std::size_t read = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, block + held, kBlock);
+        const std::size_t owed =
+            size > 0 ? static_cast<std::size_t>(static_cast<double>(outputBytes) * static_cast<double>(read) /
+                                                static_cast<double>(size))
+                     : 0;
+        if (owed > written) {
+            put(owed - written);
+            written = owed;
+        }
+        const ssize_t n = ::read(fd, block, kBlock);
         if (n < 0) return 1;
-        const char* p = block;
-        const char* end = block + held + n;
-        if (n == 0 && p != end) {
-            line(p, static_cast<std::size_t>(end - p));
-            break;
-        }
         if (n == 0) break;
-        for (;;) {
-            const char* lf =
-                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-            if (!lf) break;
-            if (lf == p) {  // an empty line ends the data
-                lastRespondentLine();
-                return 0;
-            }
-            line(p, std::min(static_cast<std::size_t>(lf - p), kMaxLine));
-            p = lf + 1;
-        }
-        held = std::min(static_cast<std::size_t>(end - p), kMaxLine);
-        std::memmove(block, p, held);
+        read += static_cast<std::size_t>(n);
     }
-    lastRespondentLine();
+    if (outputBytes > written) put(outputBytes - written);
     return 0;
 }

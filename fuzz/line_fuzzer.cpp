@@ -3,7 +3,7 @@
 // std::istringstream extraction give. Bytes that begin with a UTF-16 byte
 // order mark are read through Utf16Decoder and must give the records of
 // their text decoded the plain way; where that text has a fault, the
-// records of its lines before the fault, and then a failed read.
+// records of the text before the fault, and then a failed decoder.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,16 +32,11 @@ void checkUtf16(const std::string& bytes, ByteOrder order, std::size_t block)
     std::stringbuf in(bytes);
     Utf16Decoder text(in, order);
     std::vector<Week> records;
-    bool threw = false;
-    try {
-        readRecords(text, block, records);
-    } catch (const std::ios_base::failure&) {
-        threw = true;
-    }
-    if (decoded.valid && threw) differs("valid UTF-16 failed to read", block);
-    // A read that fails does so within the line that holds the fault.
-    const std::string read = threw ? decoded.text.substr(0, decoded.text.rfind('\n') + 1) : decoded.text;
-    if (records != referenceRecords(read)) differs("UTF-16 records differ from the decoded text's", block);
+    readRecords(text, block, records);
+    // An empty line before the fault ends the data before the fault is read.
+    if (text.failed() && decoded.valid) differs("valid UTF-16 failed to read", block);
+    // The text ends at a fault, within the line that holds it.
+    if (records != referenceRecords(decoded.text)) differs("UTF-16 records differ from the decoded text's", block);
 }
 
 }  // namespace
@@ -51,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::size_t blockSize = 1 + data[0] % 16;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::stringbuf marked(bytes);
-    if (const auto order = readUtf16Mark(marked)) {
+    if (const auto order = utf16MarkOf(bytes)) {
         for (const std::size_t block : {blockSize, std::size_t{1} << 16})
             checkUtf16(bytes.substr(2), *order, block);
         return 0;

@@ -16,6 +16,7 @@
 #include "reader/utf16_decoder.h"
 #include "reference_line.h"
 #include "reference_utf16.h"
+#include "string_source.h"
 
 namespace {
 
@@ -122,14 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // first fault, if any; a fault ends the reading within its line.
     std::string text = bytes;
     bool valid = true;
-    std::stringbuf marked(bytes);
-    if (const auto order = readUtf16Mark(marked)) {
+    if (const auto order = utf16MarkOf(bytes)) {
         const DecodedUtf16 decoded = decodeUtf16(bytes.substr(2), *order == ByteOrder::LittleEndian);
         valid = decoded.valid;
         text = valid ? decoded.text : decoded.text.substr(0, decoded.text.rfind('\n') + 1);
     }
 
-    std::stringbuf in(bytes);
+    StringSource in(bytes);
     std::stringbuf out;
     bool l = false;
     valaszolo elem;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "reader/utf16_decoder.h"
+
 // The length of the UTF-8 sequence that lead begins; 0 if it begins none.
 inline std::size_t sequenceLength(unsigned char lead)
 {
@@ -40,6 +42,15 @@ inline std::optional<std::vector<std::uint32_t>> codePointsOf(const std::string&
         i += size;
     }
     return points;
+}
+
+// The byte order that the UTF-16 mark beginning `bytes` gives; nothing if
+// they begin with none.
+inline std::optional<ByteOrder> utf16MarkOf(const std::string& bytes)
+{
+    if (bytes.compare(0, 2, "\xFF\xFE") == 0) return ByteOrder::LittleEndian;
+    if (bytes.compare(0, 2, "\xFE\xFF") == 0) return ByteOrder::BigEndian;
+    return std::nullopt;
 }
 
 // The bytes of a UTF-16 file holding the text, its byte order mark first.
