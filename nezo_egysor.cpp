@@ -13,7 +13,8 @@ port::InputSource& sourceOf(port::InputFile& file)
 
 }  // namespace
 
-nezoEnor::nezoEnor(const std::string& str) : _out(*std::cout.rdbuf()), _f(std::in_place, str), _text(sourceOf(*_f))
+nezoEnor::nezoEnor(const std::string& str)
+    : _out(*std::cout.rdbuf()), _f(std::in_place, str), _text(sourceOf(*_f))
 {
     _f->source().tie(&_out);
 }

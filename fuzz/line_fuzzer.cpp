@@ -36,7 +36,8 @@ void checkUtf16(const std::string& bytes, ByteOrder order, std::size_t block)
     // An empty line before the fault ends the data before the fault is read.
     if (text.failed() && decoded.valid) differs("valid UTF-16 failed to read", block);
     // The text ends at a fault, within the line that holds it.
-    if (records != referenceRecords(decoded.text)) differs("UTF-16 records differ from the decoded text's", block);
+    if (records != referenceRecords(decoded.text))
+        differs("UTF-16 records differ from the decoded text's", block);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ namespace port {
 class InputFile {
 public:
     // Opens the file named `name` as SystemFile does; reads nothing.
-    explicit InputFile(const std::string& name) : _file(name), _source(_file, _buffer.data(), _buffer.size()) {}
+    explicit InputFile(const std::string& name) : _file(name), _source(_file, _buffer.data(), _buffer.size())
+    {
+    }
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 

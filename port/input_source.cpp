@@ -16,8 +16,7 @@ InputSource::InputSource(ReadCall& call, char* buffer, std::size_t capacity)
 std::string_view InputSource::look(std::size_t n)
 {
     assert(n <= _capacity);
-    while (static_cast<std::size_t>(egptr() - gptr()) < n && readMore()) {
-    }
+    while (static_cast<std::size_t>(egptr() - gptr()) < n && readMore()) {}
     return {gptr(), static_cast<std::size_t>(egptr() - gptr())};
 }
 

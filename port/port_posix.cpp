@@ -1,11 +1,11 @@
 #include "port/port.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <poll.h>
+#include <sys/stat.h>
 
 namespace port {
 

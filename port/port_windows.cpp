@@ -52,7 +52,10 @@ public:
 private:
     class Raw final : public WriteCall {
     public:
-        Transfer write(const char* from, std::size_t n) override { return transferOf(_write(1, from, callSize(n))); }
+        Transfer write(const char* from, std::size_t n) override
+        {
+            return transferOf(_write(1, from, callSize(n)));
+        }
     };
 
     Raw _raw;

@@ -14,7 +14,8 @@
 class LineReader {
 public:
     // Reads nothing yet. REQUIRES: blockSize is at least 1 and below 2^32.
-    explicit LineReader(std::streambuf& in, std::size_t blockSize = std::size_t{1} << 16) : _block(in, blockSize)
+    explicit LineReader(std::streambuf& in, std::size_t blockSize = std::size_t{1} << 16)
+        : _block(in, blockSize)
     {
     }
     LineReader(const LineReader&) = delete;

@@ -145,16 +145,14 @@ TEST(ValaszoloEnor, WritesASurveyReadInOneBlockInOneWrite)
     written.log(events);
     port::StandardOutput out(written);
     valaszoloEnor t(in, out);
-    for (t.first(); !t.end(); t.next()) {
-    }
+    for (t.first(); !t.end(); t.next()) {}
     EXPECT_EQ(events, Events{"read"});
     out.pubsync();
 
     StringSource again(survey);
     std::stringbuf plain;
     valaszoloEnor u(again, plain);
-    for (u.first(); !u.end(); u.next()) {
-    }
+    for (u.first(); !u.end(); u.next()) {}
     EXPECT_EQ(events, (Events{"read", "write " + plain.str()}));
 }
 

@@ -82,7 +82,8 @@ private:
 
 // An input source over bytes in memory, read 64 KiB at a time.
 struct StringSource {
-    explicit StringSource(const std::string& bytes, std::size_t piece = std::numeric_limits<std::size_t>::max(),
+    explicit StringSource(const std::string& bytes,
+                          std::size_t piece = std::numeric_limits<std::size_t>::max(),
                           std::size_t capacity = std::size_t{1} << 16)
         : call(bytes, piece), buffer(capacity), source(call, buffer.data(), capacity)
     {

@@ -46,11 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TextCase{"EightBitAsItIs", {"A d\r\n\xFE"}, "A d\r\n\xFE"},
                     TextCase{"Utf16LittleEndian", {*utf16FileOf("\xC3\x89 d\r\n", true)}, "\xC3\x89 d\r\n"},
                     TextCase{"Utf16BigEndian", {*utf16FileOf("\xC3\x89 d\r\n", false)}, "\xC3\x89 d\r\n"},
-                    TextCase{"MarkInTwoReads", {"\xFF", std::string("\xFE" "A\0", 3)}, "A"},
+                    TextCase{"MarkInTwoReads",
+                             {"\xFF", std::string("\xFE"
+                                                  "A\0",
+                                                  3)},
+                             "A"},
                     TextCase{"FeAloneInTheFirstRead", {"\xFE", "X d NG 700 NG\n"}, "\xFEX d NG 700 NG\n"},
                     TextCase{"FfAloneInTheFirstRead", {"\xFF", "X d\n"}, "\xFFX d\n"},
-                    TextCase{"FfFfIsNoMark", {"\xFF\xFF"}, "\xFF\xFF"},
-                    TextCase{"FfAlone", {"\xFF"}, "\xFF"},
+                    TextCase{"FfFfIsNoMark", {"\xFF\xFF"}, "\xFF\xFF"}, TextCase{"FfAlone", {"\xFF"}, "\xFF"},
                     TextCase{"Nothing", {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -75,8 +78,9 @@ TEST(SurveyText, CtrlZEndsAnEightBitTextOnWindowsOnly)
     EXPECT_EQ(bytesOf(text.open()), "A d\n");
     EXPECT_EQ(in.call.asked.size(), 1U) << "nothing is read after the Ctrl-Z";
 #else
-    EXPECT_EQ(bytesOf(text.open()), "A d\n\x1A"
-                                    "B d\n");
+    EXPECT_EQ(bytesOf(text.open()),
+              "A d\n\x1A"
+              "B d\n");
 #endif
 
     StringSource utf16(*utf16FileOf("\xE1\xA8\x9A\x1A d\n", true));

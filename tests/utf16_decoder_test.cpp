@@ -48,17 +48,17 @@ TEST_P(Utf16TextTest, DecodesToTheSameUtf8InEitherOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Utf16TextTest,
-                         testing::Values(TextCase{"Empty", ""},
-                                         TextCase{"Ascii", "V1 d NG 700 NG\r\nV2 d\r\n"},
-                                         TextCase{"TwoBytes", "\xC3\x89va d \xC3\xA9K 100 NG"},
-                                         TextCase{"ThreeBytes", "\xE2\x82\xAC 1 \xEF\xBF\xBD"},
-                                         TextCase{"Pairs", "\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF"},
-                                         TextCase{"Nul", std::string("a\0b", 3)},
-                                         TextCase{"WhereTheLengthsChange",
-                                                  "\x7F \xC2\x80 \xDF\xBF \xE0\xA0\x80 \xEF\xBF\xBF \xF0\x90\x80\x80"},
-                                         TextCase{"Long", std::string(20000, 'x') + "\xC3\xA9"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Utf16TextTest,
+    testing::Values(TextCase{"Empty", ""}, TextCase{"Ascii", "V1 d NG 700 NG\r\nV2 d\r\n"},
+                    TextCase{"TwoBytes", "\xC3\x89va d \xC3\xA9K 100 NG"},
+                    TextCase{"ThreeBytes", "\xE2\x82\xAC 1 \xEF\xBF\xBD"},
+                    TextCase{"Pairs", "\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF"},
+                    TextCase{"Nul", std::string("a\0b", 3)},
+                    TextCase{"WhereTheLengthsChange",
+                             "\x7F \xC2\x80 \xDF\xBF \xE0\xA0\x80 \xEF\xBF\xBF \xF0\x90\x80\x80"},
+                    TextCase{"Long", std::string(20000, 'x') + "\xC3\xA9"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultCase {
     const char* name;

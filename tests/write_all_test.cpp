@@ -1,9 +1,8 @@
-#include "port/transfer.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "port/transfer.h"
 #include "string_source.h"
 
 namespace {

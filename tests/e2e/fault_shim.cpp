@@ -44,12 +44,8 @@ Fault& fault()
         const struct {
             const char* prefix;
             Mode mode;
-        } modes[] = {{"read:", Mode::Read},
-                     {"write:", Mode::Write},
-                     {"new:", Mode::New},
-                     {"short", Mode::Short},
-                     {"eintr", Mode::Eintr},
-                     {"readeintr", Mode::ReadEintr},
+        } modes[] = {{"read:", Mode::Read},   {"write:", Mode::Write}, {"new:", Mode::New},
+                     {"short", Mode::Short},  {"eintr", Mode::Eintr},  {"readeintr", Mode::ReadEintr},
                      {"eagain", Mode::Eagain}};
         for (const auto& m : modes) {
             const std::size_t n = std::strlen(m.prefix);
