@@ -29,7 +29,7 @@ public:
 
 private:
     SystemFile _file;
-    std::array<char, std::size_t{1} << 16> _buffer;
+    std::array<char, std::size_t{1} << 16> _buffer{};
     InputSource _source;
 };
 
