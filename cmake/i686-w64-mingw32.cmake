@@ -27,10 +27,14 @@ set(CMAKE_CXX_FLAGS_INIT "-msse2")
 # no DLL of MinGW's.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# The tests run under Wine where it is installed; without it the program
-# builds all the same, and the tests are not registered. Wine's own
-# diagnostics stay off standard error, which the tests check.
-find_program(NEZOK_WINE wine)
-if(NEZOK_WINE)
+# The tests run under Wine where it is installed, unless NEZOK_USE_WINE is
+# OFF; without it the program builds all the same, and the tests are not
+# registered. Wine's own diagnostics stay off standard error, which the
+# tests check.
+set(NEZOK_USE_WINE ON CACHE BOOL "Run the tests under Wine, where it is installed")
+if(NEZOK_USE_WINE)
+  find_program(NEZOK_WINE wine)
+endif()
+if(NEZOK_USE_WINE AND NEZOK_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all ${NEZOK_WINE})
 endif()

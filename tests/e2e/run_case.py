@@ -31,16 +31,24 @@ OUTPUT_FAILURE = b"A kimenettel problema van!\n"
 
 
 def diff(expected, actual):
-    """A short unified diff of two outputs, bytes shown as escapes."""
+    """Where two outputs first differ, and a short unified diff around that
+    line, bytes shown as escapes: quick whatever their size."""
+    old = expected.splitlines(keepends=True)
+    new = actual.splitlines(keepends=True)
+    first = next((i for i, (a, b) in enumerate(zip(old, new)) if a != b), min(len(old), len(new)))
+    start = max(first - 5, 0)
+    window = 30
     lines = difflib.unified_diff(
-        expected.decode("utf-8", "backslashreplace").splitlines(keepends=True),
-        actual.decode("utf-8", "backslashreplace").splitlines(keepends=True),
+        [line.decode("utf-8", "backslashreplace") for line in old[start:first + window]],
+        [line.decode("utf-8", "backslashreplace") for line in new[start:first + window]],
         "expected", "actual", n=2)
     shown = [repr(line)[1:-1] if not line.startswith(("---", "+++", "@@")) else line.rstrip("\n")
              for line in lines]
     if len(shown) > 40:
-        shown = shown[:40] + ["... (%d more lines)" % (len(shown) - 40)]
-    return "\n".join(shown)
+        shown = shown[:40] + ["..."]
+    head = "first difference at line %d (expected %d lines, got %d); lines %d to %d:" % (
+        first + 1, len(old), len(new), start + 1, first + window)
+    return "\n".join([head] + shown)
 
 
 def main():
