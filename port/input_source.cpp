@@ -37,19 +37,34 @@ InputSource::int_type InputSource::underflow()
 
 std::streamsize InputSource::showmanyc() { return _ended ? -1 : 0; }
 
+std::streamsize InputSource::xsgetn(char* s, std::streamsize n)
+{
+    const auto wanted = static_cast<std::size_t>(n);
+    const auto held = static_cast<std::size_t>(egptr() - gptr());
+    if (held > 0) {
+        const std::size_t size = held < wanted ? held : wanted;
+        std::memcpy(s, gptr(), size);
+        gbump(static_cast<int>(size));
+        return static_cast<std::streamsize>(size);
+    }
+    return static_cast<std::streamsize>(readInto(s, wanted));
+}
+
 bool InputSource::readMore()
 {
-    if (_ended) return false;
-    if (_tie != nullptr && _tie->pubsync() != 0) throw std::ios_base::failure("the output cannot be written");
-
     // What is held moves to the front, and the read goes after it.
     const auto held = static_cast<std::size_t>(egptr() - gptr());
     std::memmove(_buffer, gptr(), held);
     setg(_buffer, _buffer, _buffer + held);
-    char* const into = _buffer + held;
-    const std::size_t room = _capacity - held;
-    if (room == 0) return false;
+    const std::size_t got = readInto(_buffer + held, _capacity - held);
+    setg(_buffer, _buffer, _buffer + held + got);
+    return got > 0;
+}
 
+std::size_t InputSource::readInto(char* into, std::size_t room)
+{
+    if (_ended || room == 0) return 0;
+    if (_tie != nullptr && _tie->pubsync() != 0) throw std::ios_base::failure("the output cannot be written");
     for (;;) {
         const Transfer t = _call.read(into, room);
         if (t.outcome == Transfer::Interrupted) continue;
@@ -57,21 +72,19 @@ bool InputSource::readMore()
         if (t.outcome != Transfer::Moved || t.bytes > room) {
             _failed = true;
             _ended = true;
-            return false;
+            return 0;
         }
-        std::size_t got = t.bytes;
-        if (got == 0) {
+        if (t.bytes == 0) {
             _ended = true;
-            return false;
+            return 0;
         }
         if (_endByte) {
-            if (const void* at = std::memchr(into, *_endByte, got)) {
-                got = static_cast<std::size_t>(static_cast<const char*>(at) - into);
+            if (const void* at = std::memchr(into, *_endByte, t.bytes)) {
                 _ended = true;
+                return static_cast<std::size_t>(static_cast<const char*>(at) - into);
             }
         }
-        setg(_buffer, _buffer, into + got);
-        return got > 0;
+        return t.bytes;
     }
 }
 

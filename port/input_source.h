@@ -48,12 +48,20 @@ protected:
     int_type underflow() override;
     std::streamsize showmanyc() override;
 
+    // Gives the bytes held, up to n; if none are held, what one read of the
+    // input gives, read straight into s. Waits for no more than that.
+    std::streamsize xsgetn(char* s, std::streamsize n) override;
+
 private:
-    // Reads once more after the bytes held, as many as there is room for;
-    // an interrupted read is made again, one that would block waits first.
-    // False, with the bytes held as they were, at the end of the input or
-    // after a failure; never reads again after that.
+    // Reads once more after the bytes held, as many as there is room for.
+    // False, with the bytes held as they were, if nothing came.
     bool readMore();
+
+    // Reads once into `into`, at most room bytes, after the tied output is
+    // written out: an interrupted read is made again, one that would block
+    // waits first. Returns how many bytes came: none at the end of the
+    // input or after a failure, and no read is made again after that.
+    std::size_t readInto(char* into, std::size_t room);
 
     ReadCall& _call;
     char* _buffer;

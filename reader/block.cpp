@@ -56,14 +56,7 @@ const char* Block::nextLineFeed() const
 
 bool Block::refill()
 {
-    // sgetc reads the input once if the stream buffer holds nothing; sgetn
-    // then takes no more than it holds. (A stream buffer that does not tell
-    // what it holds gives one byte at a time.)
-    std::streamsize n = 0;
-    if (!Traits::eq_int_type(_in.sgetc(), Traits::eof())) {
-        const std::streamsize held = std::max<std::streamsize>(_in.in_avail(), 1);
-        n = _in.sgetn(_bytes.data(), std::min(held, static_cast<std::streamsize>(_blockSize)));
-    }
+    const std::streamsize n = _in.sgetn(_bytes.data(), static_cast<std::streamsize>(_blockSize));
     setBlock(static_cast<std::size_t>(n));
     return n > 0;
 }

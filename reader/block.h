@@ -64,10 +64,12 @@ public:
         _p = p;
     }
 
-    // Replaces the block with the bytes that the stream buffer holds, or,
-    // if it holds none, with what one read of its input gives: never waits
-    // for more than that. False, with an empty block, at the end of the
-    // input. Throws what the stream buffer throws when a read fails.
+    // Replaces the block with what one sgetn of the stream buffer gives, at
+    // most blockSize bytes. For an input that comes in pieces, the stream
+    // buffer's sgetn gives what it holds, or what one read of its input
+    // gives, as port::InputSource and Utf16Decoder do; so the block never
+    // waits for more than that. False, with an empty block, at the end of
+    // the input. Throws what the stream buffer throws.
     bool refill();
 
     // Passes a UTF-8 byte order mark (EF BB BF) that begins the input; the

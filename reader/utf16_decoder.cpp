@@ -96,3 +96,12 @@ Utf16Decoder::int_type Utf16Decoder::underflow()
         }
     }
 }
+
+std::streamsize Utf16Decoder::xsgetn(char* s, std::streamsize n)
+{
+    if (gptr() == egptr() && Traits::eq_int_type(underflow(), Traits::eof())) return 0;
+    const std::streamsize size = std::min<std::streamsize>(n, egptr() - gptr());
+    std::memcpy(s, gptr(), static_cast<std::size_t>(size));
+    gbump(static_cast<int>(size));
+    return size;
+}

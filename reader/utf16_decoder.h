@@ -30,6 +30,10 @@ public:
 protected:
     int_type underflow() override;
 
+    // Gives the text decoded, up to n bytes; if none is, what one read of
+    // `in` decodes to.
+    std::streamsize xsgetn(char* s, std::streamsize n) override;
+
 private:
     // Reads more of `in` after the units kept from the last read; false at
     // its end.

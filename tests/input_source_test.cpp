@@ -66,6 +66,23 @@ TEST(InputSource, ReadsAsMuchAsItHoldsWithEachCall)
     EXPECT_EQ(in.call.asked, (std::vector<std::size_t>{4, 4, 4, 4}));
 }
 
+// A block asked for is what is held, or else what one read brings, read
+// straight into the block: never a wait for more.
+TEST(InputSource, GivesABlockFromOneReadAtMost)
+{
+    StringSource in(std::vector<std::string>{"abc", "defgh", "ij"}, 8);
+    char block[16];
+    EXPECT_EQ(in.source.look(1), "abc");
+    EXPECT_EQ(in.source.sgetn(block, 2), 2);
+    EXPECT_EQ(in.source.sgetn(block, 16), 1) << "what is held";
+    EXPECT_EQ(std::string(block, 1), "c");
+    EXPECT_EQ(in.source.sgetn(block, 16), 5) << "one read";
+    EXPECT_EQ(std::string(block, 5), "defgh");
+    EXPECT_EQ(in.call.asked, (std::vector<std::size_t>{8, 16}));
+    EXPECT_EQ(in.source.sgetn(block, 16), 2);
+    EXPECT_EQ(in.source.sgetn(block, 16), 0);
+}
+
 // look() reads until it holds what is asked, and no further; the bytes it
 // shows are then given as any others.
 TEST(InputSource, LooksAheadWithoutTakingAndWithoutReadingFurther)

@@ -11,6 +11,7 @@
 
 #include "line_cases.h"
 #include "reference_line.h"
+#include "string_source.h"
 
 namespace {
 
@@ -89,39 +90,19 @@ TEST(LineReader, FieldsOfALineAcrossBlocksStayValid)
     EXPECT_FALSE(reader.read(line));
 }
 
-// A survey that arrives in pieces, as from a terminal or a FIFO: a line is
-// read from the pieces it needs, and the reader asks for no more.
-class Pieces : public std::streambuf {
-public:
-    explicit Pieces(std::vector<std::string> pieces) : _pieces(std::move(pieces)) {}
-
-    std::size_t piecesTaken() const { return _next; }
-
-protected:
-    int_type underflow() override
-    {
-        if (_next == _pieces.size()) return traits_type::eof();
-        std::string& piece = _pieces[_next++];
-        setg(piece.data(), piece.data(), piece.data() + piece.size());
-        return traits_type::to_int_type(piece[0]);
-    }
-
-private:
-    std::vector<std::string> _pieces;
-    std::size_t _next = 0;
-};
-
+// An input that comes in pieces, as from a pipe: a line is read with no
+// read of the input past the one that brings its line feed.
 TEST(LineReader, WaitsForNoMoreThanTheLineNeeds)
 {
-    Pieces in({"A d K 6", "00 NG\n", "B d F\n"});
-    LineReader reader(in);
+    StringSource in(std::vector<std::string>{"A d K 6", "00 NG\n", "B d F\n"});
+    LineReader reader(in.source);
     LineFields line;
     ASSERT_TRUE(reader.read(line));
     EXPECT_EQ(line.sum, 600);
-    EXPECT_EQ(in.piecesTaken(), 2u);
+    EXPECT_EQ(in.call.asked.size(), 2u);
     ASSERT_TRUE(reader.read(line));
     EXPECT_EQ(line.identifier, "B");
-    EXPECT_EQ(in.piecesTaken(), 3u);
+    EXPECT_EQ(in.call.asked.size(), 3u);
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ struct StringSource {
     {
     }
 
-    explicit StringSource(const std::vector<std::string>& pieces)
-        : call(pieces), buffer(std::size_t{1} << 16), source(call, buffer.data(), buffer.size())
+    explicit StringSource(const std::vector<std::string>& pieces, std::size_t capacity = std::size_t{1} << 16)
+        : call(pieces), buffer(capacity), source(call, buffer.data(), capacity)
     {
     }
 
