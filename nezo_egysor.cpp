@@ -46,7 +46,7 @@ bool nezoEnor::read()
 
 void nezoEnor::echo()
 {
-    putTestLine(_echo, _cur);
+    startWithTestLine(_echo, _cur);
     _echo << '\n';
     _echo.send(_out);
 }

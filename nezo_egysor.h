@@ -25,14 +25,14 @@ struct nezo {
     std::int64_t sumido = 0;  // the sum of the line's minutes values
     std::string kedvenc;      // the week's favourite channel
 
-    // Writes x's test line, as putTestLine gives it; the caller flushes.
+    // Writes x's test line, as startWithTestLine gives it; the caller flushes.
     friend std::ostream& operator<<(std::ostream& out, const nezo& x);
 };
 
 // Starts out's text with x's test line: "*Teszt nezo= <id> <sumido>
 // <kedvenc> <mind60 as 1 or 0>" and a line end. The head up to the blank
 // after the identifier is kept from the text before while it is the same.
-inline void putTestLine(Echo& out, const nezo& x)
+inline void startWithTestLine(Echo& out, const nezo& x)
 {
     out.startWithHead("*Teszt nezo= ", x.id, ' ');
     out.reserve(x.kedvenc.size() + 32);
@@ -42,7 +42,7 @@ inline void putTestLine(Echo& out, const nezo& x)
 inline std::ostream& operator<<(std::ostream& out, const nezo& x)
 {
     Echo line;
-    putTestLine(line, x);
+    startWithTestLine(line, x);
     return out << line.text();
 }
 

@@ -23,7 +23,7 @@ void valaszoloEnor::echo()
 {
     _echo.start();
     _echo << "Oszesitett adat: ";
-    putTestLine(_echo, _cur);
+    appendTestLine(_echo, _cur);
     _echo << '\n';
     _echo.send(_out);
 }

@@ -21,13 +21,13 @@ struct valaszolo {
     bool mind600 = false;  // every week of the run has sumido of at least 600
     bool voltNG = false;   // some week of the run has the favourite "NG"
 
-    // Writes x's test line, as putTestLine gives it; the caller flushes.
+    // Writes x's test line, as appendTestLine gives it; the caller flushes.
     friend std::ostream& operator<<(std::ostream& out, const valaszolo& x);
 };
 
 // Appends x's test line to out: "*Teszt valaszolo= <id> <mind600>
 // <voltNG>", each flag as 1 or 0, and a line end.
-inline void putTestLine(Echo& out, const valaszolo& x)
+inline void appendTestLine(Echo& out, const valaszolo& x)
 {
     out.reserve(x.id.size() + 24);
     out << "*Teszt valaszolo= " << x.id << (x.mind600 ? " 1" : " 0") << (x.voltNG ? " 1\n" : " 0\n");
@@ -36,7 +36,7 @@ inline void putTestLine(Echo& out, const valaszolo& x)
 inline std::ostream& operator<<(std::ostream& out, const valaszolo& x)
 {
     Echo line;
-    putTestLine(line, x);
+    appendTestLine(line, x);
     return out << line.text();
 }
 

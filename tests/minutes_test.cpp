@@ -46,7 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
                     MinutesCase{"99999999999999999999999999", std::nullopt}, MinutesCase{"", std::nullopt},
                     MinutesCase{"-", std::nullopt}, MinutesCase{"+", std::nullopt},
                     MinutesCase{"x1", std::nullopt}, MinutesCase{"45x", 45}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) {
+        // The text itself, signs spelt out: "Minus5", "Plus60", "Nothing".
+        std::string name;
+        for (const char c : std::string(info.param.text))
+            name += c == '-' ? "Minus" : c == '+' ? "Plus" : std::string(1, c);
+        return name.empty() ? std::string("Nothing") : name;
+    });
 
 TEST(AddMinutes, ChecksTheRangeOfTheSumAtItsEdges)
 {

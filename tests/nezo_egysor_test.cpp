@@ -36,13 +36,27 @@ TEST_P(LinesTest, GiveTheseRecords)
     EXPECT_EQ(weeksOf(t), GetParam().weeks);
 }
 
+INSTANTIATE_TEST_SUITE_P(Lines, LinesTest, testing::ValuesIn(kLines),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The cases that are UTF-8 text, and so have a UTF-16 form.
+std::vector<LinesCase> utf8Lines()
+{
+    std::vector<LinesCase> cases;
+    for (const LinesCase& c : kLines)
+        if (codePointsOf(c.bytes)) cases.push_back(c);
+    return cases;
+}
+
+class Utf16LinesTest : public testing::TestWithParam<LinesCase> {};
+
 // The same text saved as UTF-16, in either byte order, gives the same
-// records; a survey that is not UTF-8 text has no UTF-16 form.
-TEST_P(LinesTest, GiveTheSameRecordsSavedAsUtf16)
+// records.
+TEST_P(Utf16LinesTest, GiveTheSameRecordsSavedAsUtf16)
 {
     for (const bool little : {true, false}) {
         const auto file = utf16FileOf(GetParam().bytes, little);
-        if (!file) GTEST_SKIP() << "not UTF-8 text";
+        ASSERT_TRUE(file);
         StringSource in(*file);
         std::stringbuf out;
         nezoEnor t(in, out);
@@ -50,7 +64,7 @@ TEST_P(LinesTest, GiveTheSameRecordsSavedAsUtf16)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LinesTest, testing::ValuesIn(kLines),
+INSTANTIATE_TEST_SUITE_P(Lines, Utf16LinesTest, testing::ValuesIn(utf8Lines()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NezoEnor, EchoesEachRecordThenAnEmptyLine)

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "reference_utf16.h"
 
@@ -94,6 +95,40 @@ INSTANTIATE_TEST_SUITE_P(Faults, Utf16FaultTest,
                                                    std::string(30000, '\0') + std::string("\x00\xDC", 2),
                                                    std::string(15000, '\0')}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Takes what it is given and records how much each read asks for.
+class AskedSizes : public std::stringbuf {
+public:
+    explicit AskedSizes(const std::string& bytes) : std::stringbuf(bytes) {}
+
+    std::vector<std::streamsize> asked;
+
+protected:
+    std::streamsize xsgetn(char* s, std::streamsize n) override
+    {
+        asked.push_back(n);
+        return std::stringbuf::xsgetn(s, n);
+    }
+};
+
+// After 4,095 units and the first half of a pair fill its room, the decoder
+// keeps that half and asks for no more than the room left beside it.
+TEST(Utf16Decoder, AsksForNoMoreThanItsRoomHolds)
+{
+    std::string units;
+    for (int i = 0; i < 4095; ++i) units += std::string("A\0", 2);
+    units += std::string("\x3D\xD8\x00\xDE", 4);  // U+1F600 as a pair
+    for (int i = 0; i < 5000; ++i) units += std::string("B\0", 2);
+    AskedSizes in(units);
+    Utf16Decoder decoder(in, ByteOrder::LittleEndian);
+    std::string text;
+    for (int c = decoder.sbumpc(); c != std::streambuf::traits_type::eof(); c = decoder.sbumpc())
+        text += static_cast<char>(c);
+    EXPECT_EQ(text, std::string(4095, 'A') + "\xF0\x9F\x98\x80" + std::string(5000, 'B'));
+    ASSERT_GE(in.asked.size(), 2U);
+    EXPECT_EQ(in.asked[0], 8192);
+    EXPECT_EQ(in.asked[1], 8190) << "the first half is kept";
+}
 
 // A survey that arrives a few bytes at a time, as from a pipe: the decoder
 // gives what it has and asks for no more.

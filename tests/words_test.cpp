@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -53,25 +54,51 @@ std::vector<std::string> acrossBlocks(const std::string& line, std::size_t block
     return seen;
 }
 
-class WordsTest : public testing::TestWithParam<std::string> {};
+struct WordsCase {
+    const char* name;
+    std::string line;
+};
+
+void PrintTo(const WordsCase& c, std::ostream* os) { *os << c.name; }
+
+class WordsTest : public testing::TestWithParam<WordsCase> {};
 
 // Both readers read the same, and the identifier and the last channel stay
 // valid to the end of the line however often the block is refilled.
 TEST_P(WordsTest, AcrossBlocksReadAsInOne)
 {
-    const std::vector<std::string> expected = inBlock(GetParam());
+    const std::vector<std::string> expected = inBlock(GetParam().line);
     for (const std::size_t blockSize : {1, 2, 3, 5, 16})
-        EXPECT_EQ(acrossBlocks(GetParam(), blockSize), expected) << "block " << blockSize;
+        EXPECT_EQ(acrossBlocks(GetParam().line, blockSize), expected) << "block " << blockSize;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, WordsTest,
     testing::Values(
-        "A1 d K 120 NG", "  \tA1\v\fd\rK -7 L +8 F ", "identifier-longer-than-a-block d K 1 L",
-        "id date channel-longer-than-a-block 100 last-channel-longer-than-a-block x1 rest of line",
-        "id d K 2147483648 F", "id d K - 5", "id d K 00000000000000000000000000000000000000012 F", "id",
-        "id d", " "),
-    [](const auto& info) { return "Line" + std::to_string(info.index); });
+        WordsCase{"PairsAndFavourite", "A1 d K 120 NG"},
+        WordsCase{"EveryWhiteSpaceAndSigns", "  \tA1\v\fd\rK -7 L +8 F "},
+        WordsCase{"LongIdentifier", "identifier-longer-than-a-block d K 1 L"},
+        WordsCase{"LongChannelsAndTheRestLeft",
+                  "id date channel-longer-than-a-block 100 last-channel-longer-than-a-block x1 rest of line"},
+        WordsCase{"NumberOutOfRange", "id d K 2147483648 F"}, WordsCase{"LoneSign", "id d K - 5"},
+        WordsCase{"LongRunOfZeros", "id d K 00000000000000000000000000000000000000012 F"},
+        WordsCase{"IdentifierOnly", "id"}, WordsCase{"IdentifierAndDate", "id d"},
+        WordsCase{"WhiteSpaceOnly", " "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A line that goes on past the block sums its minutes with the range
+// checked; one that the block holds whole cannot reach the edge.
+TEST(WordsAcrossBlocks, AddsWithTheSumsRangeChecked)
+{
+    std::int64_t sum = INT64_MAX - 1;
+    EXPECT_TRUE(WordsAcrossBlocks::add(sum, 1));
+    EXPECT_EQ(sum, INT64_MAX);
+    EXPECT_FALSE(WordsAcrossBlocks::add(sum, 1));
+    EXPECT_EQ(sum, INT64_MAX);
+    sum = INT64_MIN;
+    EXPECT_FALSE(WordsAcrossBlocks::add(sum, -1));
+    EXPECT_EQ(sum, INT64_MIN);
+}
 
 TEST(WordsInBlock, ReadsTheWordsAndNumbersOfALine)
 {
