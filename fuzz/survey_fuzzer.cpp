@@ -72,13 +72,13 @@ void checkWellFormed(const std::string& out)
     }
 }
 
+std::string flag(bool set) { return set ? "1" : "0"; }
+
+// A line's test line and the empty line after it, written from its fields.
 std::string echoOf(const Week& week)
 {
-    nezo x;
-    std::tie(x.id, x.sumido, x.kedvenc, x.mind60) = week;
-    std::ostringstream out;
-    out << x << '\n';
-    return out.str();
+    const auto& [id, sum, favourite, all60] = week;
+    return "*Teszt nezo= " + id + " " + std::to_string(sum) + " " + favourite + " " + flag(all60) + "\n\n";
 }
 
 // What the enumerators and the search write for these records, and the
@@ -98,9 +98,7 @@ std::string expectedOutput(const std::vector<Week>& records, bool& found, std::s
             if (std::get<2>(records[i]) == "NG") v.voltNG = true;
             if (++i < records.size()) out += echoOf(records[i]);
         }
-        std::ostringstream line;
-        line << "Oszesitett adat: " << v << '\n';
-        out += line.str();
+        out += "Oszesitett adat: *Teszt valaszolo= " + v.id + " " + flag(v.mind600) + " " + flag(v.voltNG) + "\n\n";
         return true;
     };
     valaszolo v;
