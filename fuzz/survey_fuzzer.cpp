@@ -98,7 +98,8 @@ std::string expectedOutput(const std::vector<Week>& records, bool& found, std::s
             if (std::get<2>(records[i]) == "NG") v.voltNG = true;
             if (++i < records.size()) out += echoOf(records[i]);
         }
-        out += "Oszesitett adat: *Teszt valaszolo= " + v.id + " " + flag(v.mind600) + " " + flag(v.voltNG) + "\n\n";
+        out += "Oszesitett adat: *Teszt valaszolo= " + v.id + " " + flag(v.mind600) + " " + flag(v.voltNG) +
+               "\n\n";
         return true;
     };
     valaszolo v;

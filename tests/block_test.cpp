@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "reader/minutes.h"
+
 namespace {
 
 // What the block holds, its line feed left out.
@@ -69,18 +71,23 @@ TEST(Block, HoldsALineEndWhileALineFeedOfTheInputFollows)
     EXPECT_FALSE(b.holdsLineEnd()) << "only its own line feed follows";
 }
 
-TEST(Block, DigitsStopGrowingAboveTheLimit)
+// However many digits follow, the magnitude stays out of the minutes'
+// range once it has left it: it never wraps back into it.
+TEST(Block, DigitsPassedKeepAValueOutOfRangeOutOfRange)
 {
-    std::stringbuf in("0042x99999999999999999999 ");
+    std::stringbuf in("0042x99999999999999999999 18446744073709551617 ");
     Block b(in, 64);
     ASSERT_TRUE(b.refill());
     std::uint64_t m = 0;
     EXPECT_EQ(b.digits(m), 4u);
     EXPECT_EQ(m, 42u);
     b.advance();
-    m = 0;
-    EXPECT_EQ(b.digits(m), 20u);
-    EXPECT_EQ(m, 9999999999u);  // the first value above 2^31
+    for (const std::size_t digits : {20u, 20u}) {
+        m = 0;
+        EXPECT_EQ(b.digits(m), digits);
+        EXPECT_GT(m, kMagnitudeLimit);
+        b.advance();
+    }
 }
 
 struct MarkCase {
