@@ -23,6 +23,36 @@ inline const char* passDigits(const char* p, std::uint64_t& magnitude)
     return p;
 }
 
+// The fast path beside passDigits, for the usual minutes value of one to
+// three digits: if p begins with one to three digits and then a byte that
+// is no digit, sets value to theirs, passes them and returns true; else
+// returns false and changes nothing. REQUIRES: a byte that is no digit
+// stands at or after p.
+inline bool passShortDigits(const char*& p, std::uint32_t& value)
+{
+    const auto digit = [](char c) {
+        return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+    };
+    const unsigned d0 = digit(p[0]);
+    if (d0 >= 10) return false;
+    const unsigned d1 = digit(p[1]);
+    if (d1 >= 10) {
+        value = d0;
+        p += 1;
+        return true;
+    }
+    const unsigned d2 = digit(p[2]);
+    if (d2 >= 10) {
+        value = d0 * 10 + d1;
+        p += 2;
+        return true;
+    }
+    if (digit(p[3]) < 10) return false;
+    value = d0 * 100 + d1 * 10 + d2;
+    p += 3;
+    return true;
+}
+
 // Sets n to the value of `digits` digits of `magnitude` after `sign` (a
 // byte that is '-' for a negative value). False, leaving n as it was, if
 // there is no digit or the value is outside the range of n.

@@ -59,6 +59,11 @@ public:
         if (!skipSpace()) return false;
         const char sign = *_p;
         if (sign == '-' || sign == '+') ++_p;
+        std::uint32_t value = 0;
+        if (passShortDigits(_p, value)) {
+            n = sign == '-' ? -static_cast<std::int32_t>(value) : static_cast<std::int32_t>(value);
+            return true;
+        }
         std::uint64_t magnitude = 0;
         const char* begin = _p;
         _p = passDigits(_p, magnitude);
@@ -87,8 +92,9 @@ public:
 private:
     bool skipSpace()
     {
-        // Mostly a single blank stands before the next word.
-        if (*_p == ' ' && !isSpace(_p[1])) {
+        // Mostly a single blank stands before the next word, whose first
+        // byte is above the blank, as no white space is.
+        if (*_p == ' ' && static_cast<unsigned char>(_p[1]) > ' ') {
             ++_p;
             return true;
         }

@@ -54,6 +54,30 @@ INSTANTIATE_TEST_SUITE_P(
         return name.empty() ? std::string("Nothing") : name;
     });
 
+// The fast path takes one to three digits and nothing else, and where it
+// takes them it agrees with the plain loop, whatever byte follows.
+TEST(PassShortDigits, AgreesWithPassDigitsWhereItTakesTheDigits)
+{
+    for (const std::string digits : {"", "0", "7", "42", "007", "999", "1000", "60000"}) {
+        for (const char after : {' ', '\n', '\0', 'x', '/', ':', '-', '\xFF'}) {
+            const std::string text = digits + after + "\n";
+            const char* fast = text.c_str();
+            std::uint32_t value = 12345;
+            const bool taken = passShortDigits(fast, value);
+            EXPECT_EQ(taken, !digits.empty() && digits.size() <= 3) << testing::PrintToString(text);
+            std::uint64_t magnitude = 0;
+            const char* plain = passDigits(text.c_str(), magnitude);
+            if (taken) {
+                EXPECT_EQ(fast, plain) << testing::PrintToString(text);
+                EXPECT_EQ(value, magnitude) << testing::PrintToString(text);
+            } else {
+                EXPECT_EQ(fast, text.c_str()) << "nothing passed: " << testing::PrintToString(text);
+                EXPECT_EQ(value, 12345U) << "nothing set: " << testing::PrintToString(text);
+            }
+        }
+    }
+}
+
 TEST(AddMinutes, ChecksTheRangeOfTheSumAtItsEdges)
 {
     const struct {
