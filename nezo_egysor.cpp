@@ -40,13 +40,16 @@ bool nezoEnor::read()
     if (!line.identifier.empty() && _cur.id != line.identifier) _cur.id = line.identifier;
     _cur.mind60 = line.allAtLeast60;
     _cur.sumido = line.sum;
-    _cur.kedvenc = line.favourite;
+    // Appended into the room it has, which costs less than assignment's
+    // general replace.
+    _cur.kedvenc.clear();
+    _cur.kedvenc.append(line.favourite);
     return true;
 }
 
 void nezoEnor::echo()
 {
-    startWithTestLine(_echo, _cur);
-    _echo << '\n';
+    TextCursor at = _echo.start(testLineRoom(_cur) + 1);
+    _echo.end(putTestLine(at, _cur) << '\n');
     _echo.send(_out);
 }

@@ -6,11 +6,13 @@
 // record it loads as a test line.
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "echo/echo.h"
 #include "port/input_file.h"
@@ -25,24 +27,31 @@ struct nezo {
     std::int64_t sumido = 0;  // the sum of the line's minutes values
     std::string kedvenc;      // the week's favourite channel
 
-    // Writes x's test line, as startWithTestLine gives it; the caller flushes.
+    // Writes x's test line, as putTestLine gives it; the caller flushes.
     friend std::ostream& operator<<(std::ostream& out, const nezo& x);
 };
 
-// Starts out's text with x's test line: "*Teszt nezo= <id> <sumido>
-// <kedvenc> <mind60 as 1 or 0>" and a line end. The head up to the blank
-// after the identifier is kept from the text before while it is the same.
-inline void startWithTestLine(Echo& out, const nezo& x)
+// The most bytes that x's test line takes.
+inline std::size_t testLineRoom(const nezo& x)
 {
-    out.startWithHead("*Teszt nezo= ", x.id, ' ');
-    out.reserve(x.kedvenc.size() + 32);
-    out << x.sumido << ' ' << x.kedvenc << (x.mind60 ? " 1\n" : " 0\n");
+    return std::string_view("*Teszt nezo= ").size() + x.id.size() + TextCursor::kInt64Digits +
+           x.kedvenc.size() + std::string_view("   1\n").size();
+}
+
+// Puts x's test line at `at`: "*Teszt nezo= <id> <sumido> <kedvenc>
+// <mind60 as 1 or 0>" and a line end. REQUIRES: testLineRoom(x) bytes of
+// room are left.
+inline TextCursor& putTestLine(TextCursor& at, const nezo& x)
+{
+    return at << "*Teszt nezo= " << x.id << ' ' << x.sumido << ' ' << x.kedvenc
+              << (x.mind60 ? " 1\n" : " 0\n");
 }
 
 inline std::ostream& operator<<(std::ostream& out, const nezo& x)
 {
     Echo line;
-    startWithTestLine(line, x);
+    TextCursor at = line.start(testLineRoom(x));
+    line.end(putTestLine(at, x));
     return out << line.text();
 }
 

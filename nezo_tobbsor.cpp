@@ -21,9 +21,8 @@ void valaszoloEnor::next()
 
 void valaszoloEnor::echo()
 {
-    _echo.start();
-    _echo << "Oszesitett adat: ";
-    appendTestLine(_echo, _cur);
-    _echo << '\n';
+    const std::string_view head = "Oszesitett adat: ";
+    TextCursor at = _echo.start(head.size() + testLineRoom(_cur) + 1);
+    _echo.end(putTestLine(at << head, _cur) << '\n');
     _echo.send(_out);
 }

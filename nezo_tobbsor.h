@@ -7,10 +7,12 @@
 // completes as a test line.
 
 #include <cassert>
+#include <cstddef>
 #include <iostream>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "echo/echo.h"
 #include "nezo_egysor.h"
@@ -21,22 +23,29 @@ struct valaszolo {
     bool mind600 = false;  // every week of the run has sumido of at least 600
     bool voltNG = false;   // some week of the run has the favourite "NG"
 
-    // Writes x's test line, as appendTestLine gives it; the caller flushes.
+    // Writes x's test line, as putTestLine gives it; the caller flushes.
     friend std::ostream& operator<<(std::ostream& out, const valaszolo& x);
 };
 
-// Appends x's test line to out: "*Teszt valaszolo= <id> <mind600>
-// <voltNG>", each flag as 1 or 0, and a line end.
-inline void appendTestLine(Echo& out, const valaszolo& x)
+// The most bytes that x's test line takes.
+inline std::size_t testLineRoom(const valaszolo& x)
 {
-    out.reserve(x.id.size() + 24);
-    out << "*Teszt valaszolo= " << x.id << (x.mind600 ? " 1" : " 0") << (x.voltNG ? " 1\n" : " 0\n");
+    return std::string_view("*Teszt valaszolo=  1 1\n").size() + x.id.size();
+}
+
+// Puts x's test line at `at`: "*Teszt valaszolo= <id> <mind600>
+// <voltNG>", each flag as 1 or 0, and a line end. REQUIRES:
+// testLineRoom(x) bytes of room are left.
+inline TextCursor& putTestLine(TextCursor& at, const valaszolo& x)
+{
+    return at << "*Teszt valaszolo= " << x.id << (x.mind600 ? " 1" : " 0") << (x.voltNG ? " 1\n" : " 0\n");
 }
 
 inline std::ostream& operator<<(std::ostream& out, const valaszolo& x)
 {
     Echo line;
-    appendTestLine(line, x);
+    TextCursor at = line.start(testLineRoom(x));
+    line.end(putTestLine(at, x));
     return out << line.text();
 }
 

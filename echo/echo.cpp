@@ -1,19 +1,9 @@
 #include "echo/echo.h"
 
-#include <ios>
-
-#include "port/kept_room.h"
-
-void Echo::send(std::streambuf& out)
+void Echo::giveBackRoom()
 {
-    const auto size = static_cast<std::streamsize>(_size);
-    const bool written = out.sputn(_room.data(), size) == size;
-    if (_room.size() > port::kKeptRoom) {
-        std::string().swap(_room);
-        _size = 0;
-        _head = 0;
-    }
-    if (!written) throw std::ios_base::failure("the test line cannot be written");
+    std::string().swap(_room);
+    _size = 0;
 }
 
 void flush(std::streambuf& out)

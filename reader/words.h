@@ -57,13 +57,14 @@ public:
     bool number(std::int32_t& n)
     {
         if (!skipSpace()) return false;
-        const char sign = *_p;
-        if (sign == '-' || sign == '+') ++_p;
+        // Mostly the minutes are one to three digits with no sign.
         std::uint32_t value = 0;
         if (passShortDigits(_p, value)) {
-            n = sign == '-' ? -static_cast<std::int32_t>(value) : static_cast<std::int32_t>(value);
+            n = static_cast<std::int32_t>(value);
             return true;
         }
+        const char sign = *_p;
+        if (sign == '-' || sign == '+') ++_p;
         std::uint64_t magnitude = 0;
         const char* begin = _p;
         _p = passDigits(_p, magnitude);

@@ -12,50 +12,43 @@
 
 namespace {
 
-TEST(Echo, PutsTogetherTextAndNumbers)
+TEST(Echo, PutsTogetherTextAndNumbersInTheRoomMadeAtTheStart)
 {
     Echo e;
-    e << "sum " << std::int64_t{-10737418240} << ' ' << std::numeric_limits<std::int64_t>::min() << '\n';
-    EXPECT_EQ(e.text(), "sum -10737418240 -9223372036854775808\n");
+    const std::string text = "sum -10737418240 -9223372036854775808 0 9223372036854775807\n";
+    TextCursor at = e.start(text.size());
+    at << "sum " << std::int64_t{-10737418240} << ' ' << std::numeric_limits<std::int64_t>::min() << ' '
+       << std::int64_t{0} << ' ' << std::numeric_limits<std::int64_t>::max() << '\n';
+    e.end(at);
+    EXPECT_EQ(e.text(), text);
 }
 
-TEST(Echo, KeepsTheHeadOnlyWhileItIsTheSame)
+// A text put after a longer one is all the text; room made for a longer
+// text keeps none of the one before.
+TEST(Echo, StartBeginsTheTextAnew)
 {
     Echo e;
-    std::stringbuf out;
-    for (const char* key : {"AB", "AB", "A", "AB", "ABC", "", ""}) {
-        e.startWithHead("head ", key, ' ');
-        e << "tail\n";
-        e.send(out);
-    }
-    EXPECT_EQ(
-        out.str(),
-        "head AB tail\nhead AB tail\nhead A tail\nhead AB tail\nhead ABC tail\nhead  tail\nhead  tail\n");
-}
-
-// A text that only looks like a head, put after start(), is no head to
-// keep.
-TEST(Echo, StartEmptiesTheTextAndItsHead)
-{
-    Echo e;
-    e.startWithHead("head ", "A", ' ');
-    e.start();
-    e << "head A tail";
-    e.startWithHead("head ", "A", ' ');
-    EXPECT_EQ(e.text(), "head A ");
-    e.start();
-    e << "x";
-    e.startWithHead("head ", "A", ' ');
-    EXPECT_EQ(e.text(), "head A ");
+    TextCursor at = e.start(10);
+    e.end(at << "long text");
+    at = e.start(3);
+    e.end(at << "ab");
+    EXPECT_EQ(e.text(), "ab");
+    at = e.start(1000);
+    e.end(at << "c");
+    EXPECT_EQ(e.text(), "c");
+    e.end(e.start(5));
+    EXPECT_EQ(e.text(), "");
 }
 
 TEST(Echo, SendWritesTheTextWhichStays)
 {
     Echo e;
     std::stringbuf out;
-    e << "line\n";
+    TextCursor at = e.start(5);
+    e.end(at << "line\n");
     e.send(out);
-    EXPECT_EQ(out.str(), "line\n");
+    e.send(out);
+    EXPECT_EQ(out.str(), "line\nline\n");
     EXPECT_EQ(e.text(), "line\n");
 }
 
@@ -64,20 +57,22 @@ TEST(Echo, ALongTextIsEmptyAfterItIsSent)
     Echo e;
     std::stringbuf out;
     const std::string key(100000, 'k');
-    e.startWithHead("head ", key, ' ');
-    e << "tail\n";
+    TextCursor at = e.start(key.size() + 1);
+    e.end(at << key << '\n');
     e.send(out);
-    EXPECT_EQ(out.str(), "head " + key + " tail\n");
+    EXPECT_EQ(out.str(), key + "\n");
     EXPECT_EQ(e.text(), "");
-    e.startWithHead("head ", key, ' ');
-    EXPECT_EQ(e.text(), "head " + key + " ");
+    at = e.start(2);
+    e.end(at << "ab");
+    EXPECT_EQ(e.text(), "ab");
 }
 
 TEST(Echo, ShortWriteThrows)
 {
     Echo e;
     RefusingBuffer out(3);
-    e << "line\n";
+    TextCursor at = e.start(5);
+    e.end(at << "line\n");
     EXPECT_THROW(e.send(out), std::ios_base::failure);
     EXPECT_EQ(out.str(), "lin");
 }

@@ -78,7 +78,8 @@ TEST(EchoMemory, ALongTextsRoomIsGivenBackOnceSent)
     Sink out;
     Echo e;
     const std::size_t before = liveBytes;
-    e << std::string(kLong, 't');
+    TextCursor at = e.start(kLong);
+    e.end(at << std::string(kLong, 't'));
     EXPECT_GT(liveBytes - before, kLong) << "the text is held while it is put together";
     e.send(out);
     EXPECT_LT(liveBytes - before, kLong / 8) << "once it is sent";
