@@ -31,7 +31,7 @@ public:
     // REQUIRES: the piece fits in the room that is left.
     TextCursor& operator<<(std::string_view s)
     {
-        assert(s.size() <= static_cast<std::size_t>(_end - _at));
+        assert(s.size() <= roomLeft());
         if (!s.empty()) std::memcpy(_at, s.data(), s.size());
         _at += s.size();
         return *this;
@@ -39,7 +39,7 @@ public:
 
     TextCursor& operator<<(char c)
     {
-        assert(_at < _end);
+        assert(roomLeft() >= 1);
         *_at++ = c;
         return *this;
     }
@@ -47,13 +47,16 @@ public:
     // REQUIRES: kInt64Digits bytes of room are left.
     TextCursor& operator<<(std::int64_t n)
     {
-        assert(kInt64Digits <= static_cast<std::size_t>(_end - _at));
+        assert(roomLeft() >= kInt64Digits);
         _at = std::to_chars(_at, _at + kInt64Digits, n).ptr;
         return *this;
     }
 
     // Where the next piece goes.
     char* position() const { return _at; }
+
+    // The bytes of room left from there.
+    std::size_t roomLeft() const { return static_cast<std::size_t>(_end - _at); }
 
 private:
     char* _at;

@@ -29,7 +29,10 @@ TEST(Echo, StartBeginsTheTextAnew)
 {
     Echo e;
     TextCursor at = e.start(10);
-    e.end(at << "long text");
+    EXPECT_EQ(at.roomLeft(), 10U);
+    at << "long text";
+    EXPECT_EQ(at.roomLeft(), 1U);
+    e.end(at);
     at = e.start(3);
     e.end(at << "ab");
     EXPECT_EQ(e.text(), "ab");
