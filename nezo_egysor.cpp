@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "bytes/few_bytes.h"
+
 namespace {
 
 // The source of the file, once it is known to be open.
@@ -37,7 +39,7 @@ bool nezoEnor::read()
     if (!read) return false;
     if (line.sumOutOfRange) throw SumOutOfRange;
     // A line with no word keeps the identifier of the line before.
-    if (!line.identifier.empty() && _cur.id != line.identifier) _cur.id = line.identifier;
+    if (!line.identifier.empty() && !sameBytes(_cur.id, line.identifier)) _cur.id = line.identifier;
     _cur.mind60 = line.allAtLeast60;
     _cur.sumido = line.sum;
     // Appended into the room it has, which costs less than assignment's

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "bytes/few_bytes.h"
+
 void valaszoloEnor::next()
 {
     _end = y.end();
@@ -12,7 +14,7 @@ void valaszoloEnor::next()
     _cur.voltNG = false;
     for (; !y.end(); y.next()) {
         const nezo e = y.current();
-        if (e.id != _cur.id) break;
+        if (!sameBytes(e.id, _cur.id)) break;
         if (e.sumido < 600) _cur.mind600 = false;
         if (std::string_view(e.kedvenc) == "NG") _cur.voltNG = true;
     }

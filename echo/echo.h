@@ -10,12 +10,12 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <ios>
 #include <streambuf>
 #include <string>
 #include <string_view>
 
+#include "bytes/few_bytes.h"
 #include "port/kept_room.h"
 
 // Puts text into room that was made for it, from one place on.
@@ -32,7 +32,7 @@ public:
     TextCursor& operator<<(std::string_view s)
     {
         assert(s.size() <= roomLeft());
-        if (!s.empty()) std::memcpy(_at, s.data(), s.size());
+        copyBytes(_at, s.data(), s.size());
         _at += s.size();
         return *this;
     }
