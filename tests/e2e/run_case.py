@@ -4,7 +4,8 @@ expected file, and its standard error.
 
 Usage: run_case.py --name N --program P --workdir D --outdir D --status S
                    [--expected FILE]
-                   [--stdin TEXT | --stdin-file FILE [--pipe N] | --stdin-path PATH | --closed-stdin]
+                   [--stdin TEXT | --stdin-file FILE [--pipe N] | --stdin-path PATH |
+                    --stdin-from PROGRAM | --closed-stdin]
                    [--stdout file|full|closed] [--limit-as BYTES] [--crlf]
                    [-- EMULATOR...]
 
@@ -12,7 +13,9 @@ Standard input holds TEXT and a line end (nothing when TEXT is empty), or
 the bytes of FILE (read from the workdir); with --pipe, those bytes come
 through a pipe, written all at once, and the case runs N times. With
 --stdin-path, standard input is the file or device PATH itself (such as
-/dev/zero, which never ends).
+/dev/zero, which never ends). With --stdin-from, standard input is a pipe
+from PROGRAM, which writes what the case needs as it goes (more than a file
+could hold), and is stopped once the program has ended.
 With --stdout full every write fails (/dev/full); with closed, standard
 output is not open. Standard error must be empty when standard output is a
 file, and hold just the output-failure line otherwise. With --crlf every LF
@@ -63,6 +66,7 @@ def main():
     parser.add_argument("--stdin-file")
     parser.add_argument("--pipe", type=int, default=0)
     parser.add_argument("--stdin-path")
+    parser.add_argument("--stdin-from")
     parser.add_argument("--closed-stdin", action="store_true")
     parser.add_argument("--stdout", choices=["file", "full", "closed"], default="file")
     parser.add_argument("--limit-as", type=int)
@@ -94,6 +98,15 @@ def main():
 
     def run():
         with open(args.stdin_path or in_path, "rb") as stdin, open(stdout_target, "wb") as stdout, open(err_path, "wb") as stderr:
+            if args.stdin_from:
+                feeder = subprocess.Popen([args.stdin_from], stdout=subprocess.PIPE)
+                try:
+                    return subprocess.call(args.emulator + [args.program], cwd=args.workdir, stdin=feeder.stdout,
+                                           stdout=stdout, stderr=stderr, preexec_fn=child_setup)
+                finally:
+                    feeder.stdout.close()
+                    feeder.kill()
+                    feeder.wait()
             if not args.pipe:
                 return subprocess.call(args.emulator + [args.program], cwd=args.workdir, stdin=stdin,
                                        stdout=stdout, stderr=stderr, preexec_fn=child_setup)
