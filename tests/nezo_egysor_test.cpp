@@ -81,7 +81,7 @@ TEST(NezoEnor, EchoesEachRecordThenAnEmptyLine)
     EXPECT_EQ(out.str(), "*Teszt nezo= A1 165 NG 0\n\n*Teszt nezo= B2 0  1\n\n");
 }
 
-// The head of a test line is kept while the identifier stays; an
+// The record's identifier changes only when the line's differs; an
 // identifier that is a prefix of the one before, or the one before with a
 // byte more, is another identifier.
 TEST(NezoEnor, EchoesEveryIdentifierAsItIs)
