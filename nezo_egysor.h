@@ -31,7 +31,8 @@ struct nezo {
     friend std::ostream& operator<<(std::ostream& out, const nezo& x);
 };
 
-// The most bytes that x's test line takes.
+// The most bytes that x's test line takes: the prefix, the identifier, the
+// widest sum, the favourite, three blanks, the flag and the line end.
 inline std::size_t testLineRoom(const nezo& x)
 {
     return std::string_view("*Teszt nezo= ").size() + x.id.size() + TextCursor::kInt64Digits +

@@ -27,7 +27,8 @@ struct valaszolo {
     friend std::ostream& operator<<(std::ostream& out, const valaszolo& x);
 };
 
-// The most bytes that x's test line takes.
+// The bytes that x's test line takes: the prefix, the identifier, two
+// blanks, two flags and the line end.
 inline std::size_t testLineRoom(const valaszolo& x)
 {
     return std::string_view("*Teszt valaszolo=  1 1\n").size() + x.id.size();

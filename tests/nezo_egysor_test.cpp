@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ios>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -97,6 +99,27 @@ TEST(NezoEnor, EchoesEveryIdentifierAsItIs)
               "*Teszt nezo= AB 0  1\n\n"
               "*Teszt nezo= AB 0  1\n\n"
               "*Teszt nezo= ABC 0  1\n\n");
+}
+
+std::string written(const nezo& x)
+{
+    std::ostringstream out;
+    out << x;
+    return out.str();
+}
+
+// The record's output operator writes its test line: the widest sums, an
+// empty favourite, and words longer than the few bytes copied as words.
+TEST(Nezo, OutputOperatorWritesTheTestLine)
+{
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    const std::string longId(40, 'i');
+    EXPECT_EQ(written({"A1", false, 165, "NG"}), "*Teszt nezo= A1 165 NG 0\n");
+    EXPECT_EQ(written({"B", true, 0, ""}), "*Teszt nezo= B 0  1\n");
+    EXPECT_EQ(written({"C", false, kMin, "K"}), "*Teszt nezo= C -9223372036854775808 K 0\n");
+    EXPECT_EQ(written({longId, true, kMax, "Discovery Science"}),
+              "*Teszt nezo= " + longId + " 9223372036854775807 Discovery Science 1\n");
 }
 
 TEST(NezoEnor, EchoesASumOfMoreThanElevenCharacters)

@@ -90,6 +90,21 @@ INSTANTIATE_TEST_SUITE_P(Files, FoldTest, testing::ValuesIn(kFolds),
 
 // A respondent is echoed after the first line of the next one, which had to
 // be read to see the run end.
+std::string written(const valaszolo& x)
+{
+    std::ostringstream out;
+    out << x;
+    return out.str();
+}
+
+TEST(Valaszolo, OutputOperatorWritesTheTestLine)
+{
+    const std::string longId(40, 'i');
+    EXPECT_EQ(written({"A1", true, false}), "*Teszt valaszolo= A1 1 0\n");
+    EXPECT_EQ(written({"", false, true}), "*Teszt valaszolo=  0 1\n");
+    EXPECT_EQ(written({longId, true, true}), "*Teszt valaszolo= " + longId + " 1 1\n");
+}
+
 TEST(ValaszoloEnor, EchoesEachRespondentAfterTheLineThatEndsItsRun)
 {
     StringSource in("A d K 700 NG\nA d K 600 F\nB d K 100 F\n");
