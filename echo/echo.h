@@ -105,7 +105,4 @@ private:
     std::size_t _size = 0;  // the length of the text
 };
 
-// Makes out write what it holds. Throws std::ios_base::failure if it cannot.
-void flush(std::streambuf& out);
-
 #endif
