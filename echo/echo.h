@@ -93,14 +93,11 @@ public:
     {
         const auto size = static_cast<std::streamsize>(_size);
         const bool written = out.sputn(_room.data(), size) == size;
-        if (_room.size() > port::kKeptRoom) giveBackRoom();
+        if (port::giveBackLargeRoom(_room)) _size = 0;
         if (!written) throw std::ios_base::failure("the test line cannot be written");
     }
 
 private:
-    // Gives back the room of a long text; the text is empty.
-    void giveBackRoom();
-
     std::string _room;
     std::size_t _size = 0;  // the length of the text
 };

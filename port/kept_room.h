@@ -5,10 +5,20 @@
 // next; a buffer that grew past it for a long word or line gives it back.
 
 #include <cstddef>
+#include <string>
 
 namespace port {
 
 constexpr std::size_t kKeptRoom = std::size_t{1} << 16;
+
+// Gives back the room of s if it grew past kKeptRoom; s is then empty.
+// True if it did.
+inline bool giveBackLargeRoom(std::string& s)
+{
+    if (s.capacity() <= kKeptRoom) return false;
+    std::string().swap(s);
+    return true;
+}
 
 }  // namespace port
 

@@ -45,7 +45,7 @@ public:
             _text += *from;
         }
         const bool written = writeAll(_raw, _text.data(), _text.size());
-        if (_text.capacity() > kKeptRoom) std::string().swap(_text);
+        giveBackLargeRoom(_text);
         return written ? Transfer{Transfer::Moved, n} : Transfer{Transfer::Failed, 0};
     }
 

@@ -2,21 +2,11 @@
 
 #include "port/kept_room.h"
 
-namespace {
-
-// A room that grew for a long word is given back.
-void giveBack(std::string& room)
-{
-    if (room.capacity() > port::kKeptRoom) std::string().swap(room);
-}
-
-}  // namespace
-
 void WordRooms::giveBackLarge()
 {
-    giveBack(identifier);
-    giveBack(channel);
-    giveBack(other);
+    port::giveBackLargeRoom(identifier);
+    port::giveBackLargeRoom(channel);
+    port::giveBackLargeRoom(other);
 }
 
 bool WordsAcrossBlocks::wordInto(std::string_view& w, std::string& room)
