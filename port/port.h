@@ -17,6 +17,14 @@ namespace port {
 // can come from in the console's code page.
 std::size_t longestName();
 
+// True if `name` may name a file at all: it is not empty, holds no NUL
+// byte (the part before one is not the name the user gave) and is no
+// longer than longestName().
+inline bool mayNameAFile(const std::string& name)
+{
+    return !name.empty() && name.size() <= longestName() && name.find('\0') == std::string::npos;
+}
+
 // A file opened for reading by name, and its reads; closed when the object
 // goes.
 class SystemFile final : public ReadCall {
@@ -27,8 +35,7 @@ public:
     // UTF-16 form; elsewhere a name is its bytes, and where it names standard
     // input's own regular file (as /dev/stdin does), reading starts where
     // standard input stands, not at its first byte. Nothing is opened for a
-    // name that is empty, holds a NUL byte, is longer than longestName() or
-    // cannot be decoded.
+    // name for which mayNameAFile() is false, or that cannot be decoded.
     explicit SystemFile(const std::string& name);
     SystemFile(const SystemFile&) = delete;
     SystemFile& operator=(const SystemFile&) = delete;

@@ -49,7 +49,7 @@ std::size_t longestName() { return 4096; }
 
 SystemFile::SystemFile(const std::string& name)
 {
-    if (name.empty() || name.size() > longestName() || name.find('\0') != std::string::npos) return;
+    if (!mayNameAFile(name)) return;
     do _fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     while (_fd < 0 && errno == EINTR);
     if (_fd < 0) return;

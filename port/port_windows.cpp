@@ -84,7 +84,7 @@ std::size_t longestName() { return 3 * 32767; }
 
 SystemFile::SystemFile(const std::string& name)
 {
-    if (name.empty() || name.size() > longestName() || name.find('\0') != std::string::npos) return;
+    if (!mayNameAFile(name)) return;
     std::wstring wide;
     if (!wideName(name, wide)) return;
     // As bytes: what text mode would do is done by the reader.
