@@ -16,12 +16,12 @@ port::InputSource& sourceOf(port::InputFile& file)
 }  // namespace
 
 nezoEnor::nezoEnor(const std::string& str)
-    : _out(*std::cout.rdbuf()), _f(std::in_place, str), _text(sourceOf(*_f))
+    : _out(textOutputOf(std::cout)), _f(std::in_place, str), _text(sourceOf(*_f))
 {
     _f->source().tie(&_out);
 }
 
-nezoEnor::nezoEnor(port::InputSource& in, std::streambuf& out) : _out(out), _text(in) { in.tie(&_out); }
+nezoEnor::nezoEnor(port::InputSource& in, TextOutput& out) : _out(out), _text(in) { in.tie(&_out); }
 
 void nezoEnor::next()
 {
@@ -51,7 +51,6 @@ bool nezoEnor::read()
 
 void nezoEnor::echo()
 {
-    TextCursor at = _echo.start(testLineRoom(_cur) + 1);
-    _echo.end(putTestLine(at, _cur) << '\n');
-    _echo.send(_out);
+    TextCursor at = _out.start(testLineRoom(_cur) + 1);
+    _out.end(putTestLine(at, _cur) << '\n');
 }

@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 
 #include "echo/echo.h"
+#include "echo/text_cursor.h"
+#include "echo/text_output.h"
 #include "port/input_file.h"
 #include "port/input_source.h"
 #include "reader/line_reader.h"
@@ -70,12 +71,14 @@ public:
     // port::SystemFile), for reading; echoes to standard output, the buffer
     // of std::cout, which is written out before each read of the file.
     // Reads nothing. Throws MissingInputFile if the file cannot be opened.
+    // REQUIRES: the buffer of std::cout is a TextOutput, as the program
+    // makes it (else std::bad_cast is thrown).
     explicit nezoEnor(const std::string& str);
 
     // Reads the survey from in and echoes to out, which is written out
     // before each read of in (in is tied to it); reads nothing.
     // REQUIRES: in and out outlive the enumerator.
-    nezoEnor(port::InputSource& in, std::streambuf& out);
+    nezoEnor(port::InputSource& in, TextOutput& out);
 
     nezoEnor(const nezoEnor&) = delete;
     nezoEnor& operator=(const nezoEnor&) = delete;
@@ -116,13 +119,12 @@ private:
     // Writes _cur's test line and an empty line to _out.
     void echo();
 
-    std::streambuf& _out;
+    TextOutput& _out;
     std::optional<port::InputFile> _f;  // the file, when the survey is opened by name
     nezo _cur;
     bool _end = true;
     SurveyText _text;
     std::optional<LineReader> _lines;  // from the first read on, once _text has been opened
-    Echo _echo;                        // the test line last written
 };
 
 #endif

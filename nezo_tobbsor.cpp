@@ -24,7 +24,6 @@ void valaszoloEnor::next()
 void valaszoloEnor::echo()
 {
     const std::string_view head = "Oszesitett adat: ";
-    TextCursor at = _echo.start(head.size() + testLineRoom(_cur) + 1);
-    _echo.end(putTestLine(at << head, _cur) << '\n');
-    _echo.send(_out);
+    TextCursor at = _out.start(head.size() + testLineRoom(_cur) + 1);
+    _out.end(putTestLine(at << head, _cur) << '\n');
 }

@@ -10,11 +10,12 @@
 #include <cstddef>
 #include <iostream>
 #include <ostream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 
 #include "echo/echo.h"
+#include "echo/text_cursor.h"
+#include "echo/text_output.h"
 #include "nezo_egysor.h"
 
 // One respondent: a run of consecutive lines with the same identifier.
@@ -55,12 +56,12 @@ class valaszoloEnor {
 public:
     // Opens the file named str, as nezoEnor does, and echoes to standard
     // output; reads nothing. Throws nezoEnor::MissingInputFile if the file
-    // cannot be opened.
-    explicit valaszoloEnor(const std::string& str) : y(str), _out(*std::cout.rdbuf()) {}
+    // cannot be opened. REQUIRES: as nezoEnor's.
+    explicit valaszoloEnor(const std::string& str) : y(str), _out(textOutputOf(std::cout)) {}
 
     // Reads the survey from in and echoes to out, as nezoEnor does; reads
     // nothing. REQUIRES: in and out outlive the enumerator.
-    valaszoloEnor(port::InputSource& in, std::streambuf& out) : y(in, out), _out(out) {}
+    valaszoloEnor(port::InputSource& in, TextOutput& out) : y(in, out), _out(out) {}
 
     valaszoloEnor(const valaszoloEnor&) = delete;
     valaszoloEnor& operator=(const valaszoloEnor&) = delete;
@@ -101,8 +102,7 @@ private:
     nezoEnor y;
     valaszolo _cur;
     bool _end = true;
-    std::streambuf& _out;
-    Echo _echo;  // the test line last written
+    TextOutput& _out;
 };
 
 #endif

@@ -2,66 +2,17 @@
 #define NEZOK_ECHO_ECHO_H
 
 // Test lines put together in room that is kept from one text to the next,
-// and written to a stream buffer from there. A text is put together by a
-// cursor into room made for all of it at its start, so that putting a piece
-// is a copy and nothing more.
+// and written to a stream buffer from there.
 
 #include <cassert>
-#include <charconv>
 #include <cstddef>
-#include <cstdint>
 #include <ios>
 #include <streambuf>
 #include <string>
 #include <string_view>
 
-#include "bytes/few_bytes.h"
+#include "echo/text_cursor.h"
 #include "port/kept_room.h"
-
-// Puts text into room that was made for it, from one place on.
-class TextCursor {
-public:
-    // The most bytes that a 64-bit value takes, its sign included.
-    static constexpr std::size_t kInt64Digits = 20;
-
-    // REQUIRES: [at, end) is room to write to.
-    TextCursor(char* at, char* end) : _at(at), _end(end) {}
-
-    // Each puts its piece at the cursor and moves past it.
-    // REQUIRES: the piece fits in the room that is left.
-    TextCursor& operator<<(std::string_view s)
-    {
-        assert(s.size() <= roomLeft());
-        copyBytes(_at, s.data(), s.size());
-        _at += s.size();
-        return *this;
-    }
-
-    TextCursor& operator<<(char c)
-    {
-        assert(roomLeft() >= 1);
-        *_at++ = c;
-        return *this;
-    }
-
-    // REQUIRES: kInt64Digits bytes of room are left.
-    TextCursor& operator<<(std::int64_t n)
-    {
-        assert(roomLeft() >= kInt64Digits);
-        _at = std::to_chars(_at, _at + kInt64Digits, n).ptr;
-        return *this;
-    }
-
-    // Where the next piece goes.
-    char* position() const { return _at; }
-
-    // The bytes of room left from there.
-    std::size_t roomLeft() const { return static_cast<std::size_t>(_end - _at); }
-
-private:
-    char* _at;
-    char* _end;
-};
 
 class Echo {
 public:

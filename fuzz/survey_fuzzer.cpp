@@ -16,6 +16,7 @@
 #include "reader/utf16_decoder.h"
 #include "reference_line.h"
 #include "reference_utf16.h"
+#include "string_output.h"
 #include "string_source.h"
 
 namespace {
@@ -129,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     StringSource in(bytes);
-    std::stringbuf out;
+    StringOutput out;
     bool l = false;
     valaszolo elem;
     try {

@@ -3,12 +3,14 @@
 
 // The program's output: a stream buffer that holds what is put into it
 // until it is written out, so that the writes are as few as the moments
-// when the program would wait for input.
+// when the program would wait for input. Test lines are put together in
+// its buffer (see TextOutput).
 
 #include <array>
 #include <cstddef>
 #include <streambuf>
 
+#include "echo/text_output.h"
 #include "port/transfer.h"
 
 namespace port {
@@ -18,7 +20,7 @@ namespace port {
 // buffer is written straight on. A write that fails, in full or in part,
 // makes sync() return -1, xsputn return a short count and overflow return
 // eof; what was not written is dropped.
-class StandardOutput : public std::streambuf {
+class StandardOutput : public TextOutput {
 public:
     // REQUIRES: call outlives the buffer.
     explicit StandardOutput(WriteCall& call);

@@ -60,7 +60,7 @@ TEST_P(Utf16LinesTest, GiveTheSameRecordsSavedAsUtf16)
         const auto file = utf16FileOf(GetParam().bytes, little);
         ASSERT_TRUE(file);
         StringSource in(*file);
-        std::stringbuf out;
+        StringOutput out;
         nezoEnor t(in, out);
         EXPECT_EQ(weeksOf(t), GetParam().weeks) << (little ? "little" : "big") << " endian";
     }
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, Utf16LinesTest, testing::ValuesIn(utf8Lines()),
 TEST(NezoEnor, EchoesEachRecordThenAnEmptyLine)
 {
     StringSource in("A1 d1 RTL 120 M1 45 NG\nB2 d2\n");
-    std::stringbuf out;
+    StringOutput out;
     nezoEnor t(in, out);
     t.first();
     EXPECT_EQ(out.str(), "*Teszt nezo= A1 165 NG 0\n\n");
@@ -89,7 +89,7 @@ TEST(NezoEnor, EchoesEachRecordThenAnEmptyLine)
 TEST(NezoEnor, EchoesEveryIdentifierAsItIs)
 {
     StringSource in("AB d K 70 F\nAB d K 80 F\nA d K 90 F\nAB d\n \nABC d\n");
-    std::stringbuf out;
+    StringOutput out;
     nezoEnor t(in, out);
     for (t.first(); !t.end(); t.next()) {}
     EXPECT_EQ(out.str(),
@@ -125,7 +125,7 @@ TEST(Nezo, OutputOperatorWritesTheTestLine)
 TEST(NezoEnor, EchoesASumOfMoreThanElevenCharacters)
 {
     StringSource in("A d K -2147483648 K -2147483648 K -2147483648 K -2147483648 K -2147483648 F\n");
-    std::stringbuf out;
+    StringOutput out;
     nezoEnor t(in, out);
     t.first();
     EXPECT_EQ(out.str(), "*Teszt nezo= A -10737418240 F 0\n\n");
@@ -147,7 +147,7 @@ TEST(NezoEnor, OutputThatFillsUpThrowsAtTheLineItCannotTake)
 TEST(NezoEnor, EndsBeforeFirstAndReadsNothingWhenConstructed)
 {
     StringSource in("A d F\n");
-    std::stringbuf out;
+    StringOutput out;
     nezoEnor t(in, out);
     EXPECT_TRUE(t.end());
     EXPECT_TRUE(in.call.asked.empty());
@@ -180,7 +180,7 @@ TEST(NezoEnor, ReadsAUtf16FileByName)
 TEST(NezoEnor, InvalidUtf16ThrowsInputReadErrorWhereItIsReached)
 {
     StringSource in(*utf16FileOf("A d K 600 NG\nB d", true) + std::string("\x00\xDC", 2));
-    std::stringbuf out;
+    StringOutput out;
     nezoEnor t(in, out);
     t.first();
     ASSERT_FALSE(t.end());
@@ -190,8 +190,10 @@ TEST(NezoEnor, InvalidUtf16ThrowsInputReadErrorWhereItIsReached)
 
 TEST(NezoEnor, MissingFileThrowsMissingInputFile)
 {
+    CoutCapture out;
     const std::string path = testing::TempDir() + "nezok_no_such_file.txt";
     EXPECT_EQ(fileErrorOf([&] { nezoEnor t(path); }), nezoEnor::MissingInputFile);
+    EXPECT_EQ(out.str(), "");
 }
 
 // A directory opens on Linux and fails at its first read; on Windows it does

@@ -24,7 +24,7 @@ std::vector<Respondent> readRespondents(const std::string& bytes)
 {
     std::vector<Respondent> respondents;
     StringSource in(bytes);
-    std::stringbuf out;
+    StringOutput out;
     valaszoloEnor t(in, out);
     for (t.first(); !t.end(); t.next()) {
         const valaszolo v = t.current();
@@ -108,7 +108,7 @@ TEST(Valaszolo, OutputOperatorWritesTheTestLine)
 TEST(ValaszoloEnor, EchoesEachRespondentAfterTheLineThatEndsItsRun)
 {
     StringSource in("A d K 700 NG\nA d K 600 F\nB d K 100 F\n");
-    std::stringbuf out;
+    StringOutput out;
     valaszoloEnor t(in, out);
     t.first();
     EXPECT_EQ(out.str(),
@@ -165,7 +165,7 @@ TEST(ValaszoloEnor, WritesASurveyReadInOneBlockInOneWrite)
     out.pubsync();
 
     StringSource again(survey);
-    std::stringbuf plain;
+    StringOutput plain;
     valaszoloEnor u(again, plain);
     for (u.first(); !u.end(); u.next()) {}
     EXPECT_EQ(events, (Events{"read", "write " + plain.str()}));

@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <streambuf>
 #include <string>
 
-// A stream buffer that takes the first `room` bytes written and refuses the
-// rest, as a full disk would.
-class RefusingBuffer : public std::streambuf {
+#include "echo/text_output.h"
+
+// An output that takes the first `room` bytes written and refuses the rest,
+// as a full disk would. It has no put area: every text goes to sputn.
+class RefusingBuffer : public TextOutput {
 public:
     explicit RefusingBuffer(std::size_t room) : _room(room) {}
 

@@ -14,12 +14,12 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <streambuf>
 #include <string>
 
 #include "nezo_egysor.h"
 #include "refusing_buffer.h"
+#include "string_output.h"
 
 // A file holding exactly the given bytes, named for the test and the
 // process, removed when the object goes out of scope.
@@ -52,10 +52,10 @@ public:
     CoutCapture& operator=(const CoutCapture&) = delete;
     ~CoutCapture() { std::cout.rdbuf(_old); }
 
-    std::string str() const { return _buf.str(); }
+    std::string str() { return _buf.str(); }
 
 private:
-    std::stringbuf _buf;
+    StringOutput _buf;
     std::streambuf* _old;
 };
 

@@ -1,0 +1,72 @@
+#ifndef NEZOK_ECHO_TEXT_OUTPUT_H
+#define NEZOK_ECHO_TEXT_OUTPUT_H
+
+// A stream buffer that lends the room left in its put area, so that a test
+// line is put together where it goes out, with no copy and no call. A text
+// that the put area cannot take, even once it is written out, is put
+// together in a room of its own and handed on with sputn.
+
+#include <cstddef>
+#include <ios>
+#include <ostream>
+#include <streambuf>
+#include <typeinfo>
+
+#include "echo/echo.h"
+#include "echo/text_cursor.h"
+
+class TextOutput : public std::streambuf {
+public:
+    // Starts a text of at most `most` bytes, put at the cursor returned and
+    // ended by end(). If the room left in the put area is less, writes out
+    // what it holds first (pubsync). Throws std::ios_base::failure if that
+    // fails.
+    TextCursor start(std::size_t most)
+    {
+        if (static_cast<std::size_t>(epptr() - pptr()) >= most) return {pptr(), pptr() + most};
+        return startElsewhere(most);
+    }
+
+    // Ends the text where `at` stands: in the put area it stays there; else
+    // it is handed on with sputn. Throws std::ios_base::failure if not all
+    // of it is taken. REQUIRES: at is the cursor that start() returned,
+    // moved on by what was put.
+    void end(const TextCursor& at)
+    {
+        if (_elsewhere) {
+            endElsewhere(at);
+        } else {
+            // The text fits in the put area, which is smaller than 2 GiB.
+            pbump(static_cast<int>(at.position() - pptr()));
+        }
+    }
+
+private:
+    TextCursor startElsewhere(std::size_t most)
+    {
+        if (pubsync() == -1) throw std::ios_base::failure("the output cannot be written");
+        if (static_cast<std::size_t>(epptr() - pptr()) >= most) return {pptr(), pptr() + most};
+        _elsewhere = true;
+        return _room.start(most);
+    }
+
+    void endElsewhere(const TextCursor& at)
+    {
+        _elsewhere = false;
+        _room.end(at);
+        _room.send(*this);
+    }
+
+    Echo _room;               // for a text that the put area cannot take
+    bool _elsewhere = false;  // the text started is put together in _room
+};
+
+// The buffer of `out`. Throws std::bad_cast if it is no TextOutput.
+inline TextOutput& textOutputOf(const std::ostream& out)
+{
+    auto* const buffer = dynamic_cast<TextOutput*>(out.rdbuf());
+    if (buffer == nullptr) throw std::bad_cast();
+    return *buffer;
+}
+
+#endif
