@@ -23,6 +23,13 @@ nezoEnor::nezoEnor(const std::string& str)
 
 nezoEnor::nezoEnor(port::InputSource& in, TextOutput& out) : _out(out), _text(in) { in.tie(&_out); }
 
+// Inline in next(), as a part of each step.
+inline void nezoEnor::echo()
+{
+    TextCursor at = _out.start(testLineRoom(_cur) + 1);
+    _out.end(putTestLine(at, _cur) << '\n');
+}
+
 void nezoEnor::next()
 {
     _end = !read();
@@ -47,10 +54,4 @@ bool nezoEnor::read()
     _cur.kedvenc.clear();
     _cur.kedvenc.append(line.favourite);
     return true;
-}
-
-void nezoEnor::echo()
-{
-    TextCursor at = _out.start(testLineRoom(_cur) + 1);
-    _out.end(putTestLine(at, _cur) << '\n');
 }
