@@ -1,10 +1,20 @@
 #include "nezo_egysor.h"
 
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "bytes/few_bytes.h"
 
 namespace {
+
+// Sets s to the bytes of v, appended into the room s has, which costs less
+// than assignment's general replace.
+void setBytes(std::string& s, std::string_view v)
+{
+    s.clear();
+    s.append(v);
+}
 
 // The source of the file, once it is known to be open.
 port::InputSource& sourceOf(port::InputFile& file)
@@ -46,12 +56,9 @@ bool nezoEnor::read()
     if (!read) return false;
     if (line.sumOutOfRange) throw SumOutOfRange;
     // A line with no word keeps the identifier of the line before.
-    if (!line.identifier.empty() && !sameBytes(_cur.id, line.identifier)) _cur.id = line.identifier;
+    if (!line.identifier.empty() && !sameBytes(_cur.id, line.identifier)) setBytes(_cur.id, line.identifier);
     _cur.mind60 = line.allAtLeast60;
     _cur.sumido = line.sum;
-    // Appended into the room it has, which costs less than assignment's
-    // general replace.
-    _cur.kedvenc.clear();
-    _cur.kedvenc.append(line.favourite);
+    setBytes(_cur.kedvenc, line.favourite);
     return true;
 }
