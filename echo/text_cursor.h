@@ -4,6 +4,7 @@
 // Text put together by a cursor into room made for all of it at its start,
 // so that putting a piece is a copy and nothing more.
 
+#include <array>
 #include <cassert>
 #include <charconv>
 #include <cstddef>
@@ -42,7 +43,12 @@ public:
     TextCursor& operator<<(std::int64_t n)
     {
         assert(roomLeft() >= kInt64Digits);
-        _at = std::to_chars(_at, _at + kInt64Digits, n).ptr;
+        // Mostly a sum of minutes has at most four digits.
+        if (n >= 0 && n < 10000) {
+            putBelow10000(static_cast<unsigned>(n));
+        } else {
+            _at = std::to_chars(_at, _at + kInt64Digits, n).ptr;
+        }
         return *this;
     }
 
@@ -53,6 +59,26 @@ public:
     std::size_t roomLeft() const { return static_cast<std::size_t>(_end - _at); }
 
 private:
+    // The fast path beside std::to_chars: v in decimal, with no leading
+    // zero, from its two halves of two digits. REQUIRES: v < 10000.
+    void putBelow10000(unsigned v)
+    {
+        static constexpr std::array<char, 200> kPairs = [] {
+            std::array<char, 200> pairs{};
+            for (int i = 0; i < 100; ++i) {
+                pairs[2 * i] = static_cast<char>('0' + i / 10);
+                pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+            }
+            return pairs;
+        }();
+        const char* const high = kPairs.data() + 2 * (v / 100);
+        const char* const low = kPairs.data() + 2 * (v % 100);
+        if (v >= 1000) *_at++ = high[0];
+        if (v >= 100) *_at++ = high[1];
+        if (v >= 10) *_at++ = low[0];
+        *_at++ = low[1];
+    }
+
     char* _at;
     char* _end;
 };
