@@ -72,7 +72,7 @@ public:
     // of std::cout, which is written out before each read of the file.
     // Reads nothing. Throws MissingInputFile if the file cannot be opened.
     // REQUIRES: the buffer of std::cout is a TextOutput, as the program
-    // makes it (else std::bad_cast is thrown).
+    // makes it (see textOutputOf).
     explicit nezoEnor(const std::string& str);
 
     // Reads the survey from in and echoes to out, which is written out

@@ -65,14 +65,14 @@ private:
     {
         static constexpr std::array<char, 200> kPairs = [] {
             std::array<char, 200> pairs{};
-            for (int i = 0; i < 100; ++i) {
+            for (std::size_t i = 0; i < 100; ++i) {
                 pairs[2 * i] = static_cast<char>('0' + i / 10);
                 pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
             }
             return pairs;
         }();
-        const char* const high = kPairs.data() + 2 * (v / 100);
-        const char* const low = kPairs.data() + 2 * (v % 100);
+        const char* const high = kPairs.data() + std::size_t{2} * (v / 100);
+        const char* const low = kPairs.data() + std::size_t{2} * (v % 100);
         if (v >= 1000) *_at++ = high[0];
         if (v >= 100) *_at++ = high[1];
         if (v >= 10) *_at++ = low[0];

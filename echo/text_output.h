@@ -7,10 +7,10 @@
 // together in a room of its own and handed on with sputn.
 
 #include <cstddef>
+#include <cstdlib>
 #include <ios>
 #include <ostream>
 #include <streambuf>
-#include <typeinfo>
 
 #include "echo/echo.h"
 #include "echo/text_cursor.h"
@@ -61,11 +61,12 @@ private:
     bool _elsewhere = false;  // the text started is put together in _room
 };
 
-// The buffer of `out`. Throws std::bad_cast if it is no TextOutput.
+// The buffer of `out`. REQUIRES: it is a TextOutput; else the program is
+// ended at once (std::abort), as an error of the program itself.
 inline TextOutput& textOutputOf(const std::ostream& out)
 {
     auto* const buffer = dynamic_cast<TextOutput*>(out.rdbuf());
-    if (buffer == nullptr) throw std::bad_cast();
+    if (buffer == nullptr) std::abort();
     return *buffer;
 }
 

@@ -6,7 +6,6 @@
 #include <ios>
 #include <sstream>
 #include <string>
-#include <typeinfo>
 
 #include "refusing_buffer.h"
 #include "string_output.h"
@@ -56,16 +55,23 @@ TEST(TextOutput, ShortWriteThrows)
     EXPECT_EQ(out.str(), "abc");
 }
 
-TEST(TextOutput, FoundAsTheBufferOfAStreamOrBadCast)
+TEST(TextOutput, FoundAsTheBufferOfAStream)
 {
     StringOutput out;
     std::ostream stream(&out);
     EXPECT_EQ(&textOutputOf(stream), &out);
-    std::stringbuf plain;
-    stream.rdbuf(&plain);
-    EXPECT_THROW(textOutputOf(stream), std::bad_cast);
-    stream.rdbuf(nullptr);
-    EXPECT_THROW(textOutputOf(stream), std::bad_cast);
 }
+
+#if GTEST_HAS_DEATH_TEST && !defined(_WIN32)
+// A stream whose buffer is none is an error of the program: it ends.
+TEST(TextOutputDeathTest, AStreamWithAnotherBufferEndsTheProgram)
+{
+    std::stringbuf plain;
+    std::ostream stream(&plain);
+    EXPECT_DEATH(textOutputOf(stream), "");
+    stream.rdbuf(nullptr);
+    EXPECT_DEATH(textOutputOf(stream), "");
+}
+#endif
 
 }  // namespace
