@@ -62,7 +62,7 @@ TEST(TextOutput, FoundAsTheBufferOfAStream)
     EXPECT_EQ(&textOutputOf(stream), &out);
 }
 
-#if GTEST_HAS_DEATH_TEST && !defined(_WIN32)
+#if GTEST_HAS_DEATH_TEST
 // A stream whose buffer is none is an error of the program: it ends.
 TEST(TextOutputDeathTest, AStreamWithAnotherBufferEndsTheProgram)
 {
