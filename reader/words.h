@@ -50,9 +50,21 @@ public:
 
     std::string_view identifierRead() const { return _identifier; }
 
-    bool channel() { return word(_channel); }
+    // Keeps where the channel begins and ends, and makes its view only
+    // when asked: mostly only the last one is.
+    bool channel()
+    {
+        if (!skipSpace()) return false;
+        _channelBegin = _p;
+        _p = findSpace(_p);
+        _channelEnd = _p;
+        return true;
+    }
 
-    std::string_view lastChannel() const { return _channel; }
+    std::string_view lastChannel() const
+    {
+        return {_channelBegin, static_cast<std::size_t>(_channelEnd - _channelBegin)};
+    }
 
     bool number(std::int32_t& n)
     {
@@ -106,7 +118,8 @@ private:
     const char* _p;
     const char* _end;
     std::string_view _identifier;
-    std::string_view _channel;
+    const char* _channelBegin = nullptr;
+    const char* _channelEnd = nullptr;
 };
 
 // The room that words read across blocks are put together in, kept from
