@@ -68,9 +68,17 @@ public:
 
     bool number(std::int32_t& n)
     {
-        if (!skipSpace()) return false;
-        // Mostly the minutes are one to three digits with no sign.
+        // Mostly the minutes are one to three digits with no sign, after a
+        // single blank: the fast path then takes them at once, since a
+        // digit is no white space.
         std::uint32_t value = 0;
+        const char* digits = _p + 1;
+        if (*_p == ' ' && passShortDigits(digits, value)) {
+            _p = digits;
+            n = static_cast<std::int32_t>(value);
+            return true;
+        }
+        if (!skipSpace()) return false;
         if (passShortDigits(_p, value)) {
             n = static_cast<std::int32_t>(value);
             return true;
