@@ -45,8 +45,8 @@ inline std::size_t testLineRoom(const nezo& x)
 // room are left.
 inline TextCursor& putTestLine(TextCursor& at, const nezo& x)
 {
-    return at << "*Teszt nezo= " << x.id << ' ' << x.sumido << ' ' << x.kedvenc
-              << (x.mind60 ? " 1\n" : " 0\n");
+    return at << "*Teszt nezo= " << x.id << ' ' << x.sumido << ' ' << x.kedvenc << ' '
+              << (x.mind60 ? '1' : '0') << '\n';
 }
 
 inline std::ostream& operator<<(std::ostream& out, const nezo& x)

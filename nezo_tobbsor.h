@@ -40,7 +40,8 @@ inline std::size_t testLineRoom(const valaszolo& x)
 // testLineRoom(x) bytes of room are left.
 inline TextCursor& putTestLine(TextCursor& at, const valaszolo& x)
 {
-    return at << "*Teszt valaszolo= " << x.id << (x.mind600 ? " 1" : " 0") << (x.voltNG ? " 1\n" : " 0\n");
+    return at << "*Teszt valaszolo= " << x.id << ' ' << (x.mind600 ? '1' : '0') << ' '
+              << (x.voltNG ? '1' : '0') << '\n';
 }
 
 inline std::ostream& operator<<(std::ostream& out, const valaszolo& x)
