@@ -34,19 +34,7 @@ nezoEnor::nezoEnor(const std::string& str)
 nezoEnor::nezoEnor(port::InputSource& in, TextOutput& out) : _out(out), _text(in) { in.tie(&_out); }
 
 // Inline in next(), as a part of each step.
-inline void nezoEnor::echo()
-{
-    TextCursor at = _out.start(testLineRoom(_cur) + 1);
-    _out.end(putTestLine(at, _cur) << '\n');
-}
-
-void nezoEnor::next()
-{
-    _end = !read();
-    if (!_end) echo();
-}
-
-bool nezoEnor::read()
+inline bool nezoEnor::read()
 {
     if (!_lines) _lines.emplace(_text.open());
     LineFields line;
@@ -61,4 +49,17 @@ bool nezoEnor::read()
     _cur.sumido = line.sum;
     setBytes(_cur.kedvenc, line.favourite);
     return true;
+}
+
+// Inline in next(), as a part of each step.
+inline void nezoEnor::echo()
+{
+    TextCursor at = _out.start(testLineRoom(_cur) + 1);
+    _out.end(putTestLine(at, _cur) << '\n');
+}
+
+void nezoEnor::next()
+{
+    _end = !read();
+    if (!_end) echo();
 }
