@@ -29,8 +29,7 @@ void Block::setBlock(std::size_t size)
     _p = _bytes.data();
     _end = _p + size;
     // Found from the end: a block mostly ends within its last line.
-    _lastLineFeed = _end - 1;
-    while (_lastLineFeed >= _p && *_lastLineFeed != '\n') --_lastLineFeed;
+    _pastLastLineFeed = pastLastLineFeed(_p, _end);
 }
 
 void Block::skipBlanks() { _p = passBlanks(_p); }

@@ -55,7 +55,7 @@ public:
 
     // True if a line feed of the input stands from the position on, so
     // that the line there lies whole in the block.
-    bool holdsLineEnd() const { return _p <= _lastLineFeed; }
+    bool holdsLineEnd() const { return _p < _pastLastLineFeed; }
 
     // Passes the bytes before p. REQUIRES: p lies from position() to end().
     void skipTo(const char* p)
@@ -82,10 +82,11 @@ private:
 
     std::streambuf& _in;
     std::size_t _blockSize;
-    std::vector<char> _bytes;             // the block, its line feed, and room for findSpace past it
-    const char* _p = nullptr;             // the next byte not yet passed
-    const char* _end = nullptr;           // the block's line feed
-    const char* _lastLineFeed = nullptr;  // the input's last line feed in the block; before it if none
+    std::vector<char> _bytes;    // the block, its line feed, and room for findSpace past it
+    const char* _p = nullptr;    // the next byte not yet passed
+    const char* _end = nullptr;  // the block's line feed
+    const char* _pastLastLineFeed =
+        nullptr;  // one past the input's last line feed in the block; its start if none
 };
 
 #endif
