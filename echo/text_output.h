@@ -23,8 +23,11 @@ public:
     // fails.
     TextCursor start(std::size_t most)
     {
-        if (static_cast<std::size_t>(epptr() - pptr()) >= most) return {pptr(), pptr() + most};
-        return startElsewhere(most);
+        if (roomLeft() < most) {
+            if (pubsync() == -1) throw std::ios_base::failure("the output cannot be written");
+            if (roomLeft() < most) return startElsewhere(most);
+        }
+        return {pptr(), pptr() + most};
     }
 
     // Ends the text where `at` stands: in the put area it stays there; else
@@ -42,10 +45,10 @@ public:
     }
 
 private:
+    std::size_t roomLeft() const { return static_cast<std::size_t>(epptr() - pptr()); }
+
     TextCursor startElsewhere(std::size_t most)
     {
-        if (pubsync() == -1) throw std::ios_base::failure("the output cannot be written");
-        if (static_cast<std::size_t>(epptr() - pptr()) >= most) return {pptr(), pptr() + most};
         _elsewhere = true;
         return _room.start(most);
     }

@@ -82,11 +82,10 @@ private:
 
     std::streambuf& _in;
     std::size_t _blockSize;
-    std::vector<char> _bytes;    // the block, its line feed, and room for findSpace past it
-    const char* _p = nullptr;    // the next byte not yet passed
-    const char* _end = nullptr;  // the block's line feed
-    const char* _pastLastLineFeed =
-        nullptr;  // one past the input's last line feed in the block; its start if none
+    std::vector<char> _bytes;                 // the block, its line feed, and room for findSpace past it
+    const char* _p = nullptr;                 // the next byte not yet passed
+    const char* _end = nullptr;               // the block's line feed
+    const char* _pastLastLineFeed = nullptr;  // past the block's last line feed; its start if none
 };
 
 #endif
