@@ -10,11 +10,11 @@
 #include <string>
 
 #include "dialogue/file_name.h"
+#include "io/input_source.h"
+#include "io/standard_output.h"
 #include "nezo_egysor.h"
 #include "nezo_tobbsor.h"
-#include "port/input_source.h"
 #include "port/port.h"
-#include "port/standard_output.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void waitForEnter()
 
 // The dialogue and the search, with the name read from `in`, standard
 // input. Returns the exit status.
-int run(port::InputSource& in)
+int run(io::InputSource& in)
 {
     // A write that fails ends the run at once; so does the test lines' echo.
     std::cout.exceptions(std::ios::badbit);
@@ -89,9 +89,9 @@ int main()
     // out before each read. Standard input is read a byte at a time, so that
     // the name is read without reading past its line: a survey piped in
     // after it stays there.
-    port::StandardOutput out(port::standardOutput());
+    io::StandardOutput out(port::standardOutput());
     char byte = 0;
-    port::InputSource in(port::standardInput(), &byte, 1);
+    io::InputSource in(port::standardInput(), &byte, 1);
     in.tie(&out);
     std::streambuf* const input = std::cin.rdbuf(&in);
     std::streambuf* const output = std::cout.rdbuf(&out);

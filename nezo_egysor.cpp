@@ -17,7 +17,7 @@ void setBytes(std::string& s, std::string_view v)
 }
 
 // The source of the file, once it is known to be open.
-port::InputSource& sourceOf(port::InputFile& file)
+io::InputSource& sourceOf(io::InputFile& file)
 {
     if (!file.isOpen()) throw nezoEnor::MissingInputFile;
     return file.source();
@@ -26,12 +26,12 @@ port::InputSource& sourceOf(port::InputFile& file)
 }  // namespace
 
 nezoEnor::nezoEnor(const std::string& str)
-    : _out(textOutputOf(std::cout)), _f(std::in_place, str), _text(sourceOf(*_f))
+    : _out(io::textOutputOf(std::cout)), _f(std::in_place, str), _text(sourceOf(*_f))
 {
     _f->source().tie(&_out);
 }
 
-nezoEnor::nezoEnor(port::InputSource& in, TextOutput& out) : _out(out), _text(in) { in.tie(&_out); }
+nezoEnor::nezoEnor(io::InputSource& in, io::TextOutput& out) : _out(out), _text(in) { in.tie(&_out); }
 
 // Inline in next(), as a part of each step.
 inline bool nezoEnor::read()

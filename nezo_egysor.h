@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "echo/echo.h"
-#include "echo/text_cursor.h"
-#include "echo/text_output.h"
-#include "port/input_file.h"
-#include "port/input_source.h"
+#include "bytes/text_cursor.h"
+#include "io/input_file.h"
+#include "io/input_source.h"
+#include "io/text_output.h"
+#include "io/text_room.h"
 #include "reader/line_reader.h"
 #include "reader/survey_text.h"
 
@@ -51,7 +51,7 @@ inline TextCursor& putTestLine(TextCursor& at, const nezo& x)
 
 inline std::ostream& operator<<(std::ostream& out, const nezo& x)
 {
-    Echo line;
+    io::TextRoom line;
     TextCursor at = line.start(testLineRoom(x));
     line.end(putTestLine(at, x));
     return out << line.text();
@@ -71,14 +71,14 @@ public:
     // port::SystemFile), for reading; echoes to standard output, the buffer
     // of std::cout, which is written out before each read of the file.
     // Reads nothing. Throws MissingInputFile if the file cannot be opened.
-    // REQUIRES: the buffer of std::cout is a TextOutput, as the program
-    // makes it (see textOutputOf).
+    // REQUIRES: the buffer of std::cout is an io::TextOutput, as the program
+    // makes it (see io::textOutputOf).
     explicit nezoEnor(const std::string& str);
 
     // Reads the survey from in and echoes to out, which is written out
     // before each read of in (in is tied to it); reads nothing.
     // REQUIRES: in and out outlive the enumerator.
-    nezoEnor(port::InputSource& in, TextOutput& out);
+    nezoEnor(io::InputSource& in, io::TextOutput& out);
 
     nezoEnor(const nezoEnor&) = delete;
     nezoEnor& operator=(const nezoEnor&) = delete;
@@ -119,8 +119,8 @@ private:
     // Writes _cur's test line and an empty line to _out.
     void echo();
 
-    TextOutput& _out;
-    std::optional<port::InputFile> _f;  // the file, when the survey is opened by name
+    io::TextOutput& _out;
+    std::optional<io::InputFile> _f;  // the file, when the survey is opened by name
     nezo _cur;
     bool _end = true;
     SurveyText _text;

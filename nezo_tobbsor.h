@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "echo/echo.h"
-#include "echo/text_cursor.h"
-#include "echo/text_output.h"
+#include "bytes/text_cursor.h"
+#include "io/text_output.h"
+#include "io/text_room.h"
 #include "nezo_egysor.h"
 
 // One respondent: a run of consecutive lines with the same identifier.
@@ -46,7 +46,7 @@ inline TextCursor& putTestLine(TextCursor& at, const valaszolo& x)
 
 inline std::ostream& operator<<(std::ostream& out, const valaszolo& x)
 {
-    Echo line;
+    io::TextRoom line;
     TextCursor at = line.start(testLineRoom(x));
     line.end(putTestLine(at, x));
     return out << line.text();
@@ -58,11 +58,11 @@ public:
     // Opens the file named str, as nezoEnor does, and echoes to standard
     // output; reads nothing. Throws nezoEnor::MissingInputFile if the file
     // cannot be opened. REQUIRES: as nezoEnor's.
-    explicit valaszoloEnor(const std::string& str) : y(str), _out(textOutputOf(std::cout)) {}
+    explicit valaszoloEnor(const std::string& str) : y(str), _out(io::textOutputOf(std::cout)) {}
 
     // Reads the survey from in and echoes to out, as nezoEnor does; reads
     // nothing. REQUIRES: in and out outlive the enumerator.
-    valaszoloEnor(port::InputSource& in, TextOutput& out) : y(in, out), _out(out) {}
+    valaszoloEnor(io::InputSource& in, io::TextOutput& out) : y(in, out), _out(out) {}
 
     valaszoloEnor(const valaszoloEnor&) = delete;
     valaszoloEnor& operator=(const valaszoloEnor&) = delete;
@@ -103,7 +103,7 @@ private:
     nezoEnor y;
     valaszolo _cur;
     bool _end = true;
-    TextOutput& _out;
+    io::TextOutput& _out;
 };
 
 #endif

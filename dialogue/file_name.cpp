@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "reader/find_space.h"
 #include "reader/utf8_mark.h"
+#include "reader/white_space.h"
 
 namespace {
 

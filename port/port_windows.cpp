@@ -4,10 +4,9 @@
 #include <io.h>
 #include <windows.h>
 
+#include <array>
 #include <climits>
 #include <string>
-
-#include "port/kept_room.h"
 
 namespace port {
 
@@ -30,23 +29,22 @@ public:
 };
 
 // Standard output's writes in binary mode, where the CR before each LF is
-// put in here, so that a whole text goes out with one write, as msvcrt's
-// text mode would not do.
+// put in here, so that a text of up to 64 KiB (a whole buffer of the
+// output) goes out with one write, as msvcrt's text mode would not do.
 class Output final : public WriteCall {
 public:
     Transfer write(const char* from, std::size_t n) override
     {
         static const int binary = _setmode(1, _O_BINARY);
         static_cast<void>(binary);
-        _text.clear();
-        _text.reserve(n + n / 8);
-        for (const char* end = from + n; from != end; ++from) {
-            if (*from == '\n') _text += '\r';
-            _text += *from;
+        const std::size_t taken = n < kPiece ? n : kPiece;
+        char* to = _text.data();
+        for (const char* end = from + taken; from != end; ++from) {
+            if (*from == '\n') *to++ = '\r';
+            *to++ = *from;
         }
-        const bool written = writeAll(_raw, _text.data(), _text.size());
-        giveBackLargeRoom(_text);
-        return written ? Transfer{Transfer::Moved, n} : Transfer{Transfer::Failed, 0};
+        const bool written = writeAll(_raw, _text.data(), static_cast<std::size_t>(to - _text.data()));
+        return written ? Transfer{Transfer::Moved, taken} : Transfer{Transfer::Failed, 0};
     }
 
 private:
@@ -58,8 +56,9 @@ private:
         }
     };
 
+    static constexpr std::size_t kPiece = std::size_t{1} << 16;  // the most bytes taken a call
     Raw _raw;
-    std::string _text;
+    std::array<char, 2 * kPiece> _text{};  // a piece with a CR before each LF
 };
 
 // The name, decoded from the console's code page, as Windows opens it; false

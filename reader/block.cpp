@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "reader/find_space.h"
+#include "reader/last_line_feed.h"
 #include "reader/minutes.h"
 #include "reader/utf8_mark.h"
+#include "reader/white_space.h"
 
 namespace {
 

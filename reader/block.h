@@ -67,7 +67,7 @@ public:
     // Replaces the block with what one sgetn of the stream buffer gives, at
     // most blockSize bytes. For an input that comes in pieces, the stream
     // buffer's sgetn gives what it holds, or what one read of its input
-    // gives, as port::InputSource and Utf16Decoder do; so the block never
+    // gives, as io::InputSource and Utf16Decoder do; so the block never
     // waits for more than that. False, with an empty block, at the end of
     // the input. Throws what the stream buffer throws.
     bool refill();

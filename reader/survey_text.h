@@ -9,13 +9,13 @@
 #include <optional>
 #include <streambuf>
 
-#include "port/input_source.h"
+#include "io/input_source.h"
 #include "reader/utf16_decoder.h"
 
 class SurveyText {
 public:
     // Reads nothing yet. REQUIRES: in outlives the object.
-    explicit SurveyText(port::InputSource& in) : _in(in) {}
+    explicit SurveyText(io::InputSource& in) : _in(in) {}
     SurveyText(const SurveyText&) = delete;
     SurveyText& operator=(const SurveyText&) = delete;
 
@@ -30,7 +30,7 @@ public:
     bool failed() const { return _in.failed() || (_utf16 && _utf16->failed()); }
 
 private:
-    port::InputSource& _in;
+    io::InputSource& _in;
     std::optional<Utf16Decoder> _utf16;
 };
 

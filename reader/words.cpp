@@ -1,12 +1,12 @@
 #include "reader/words.h"
 
-#include "port/kept_room.h"
+#include "io/kept_room.h"
 
 void WordRooms::giveBackLarge()
 {
-    port::giveBackLargeRoom(identifier);
-    port::giveBackLargeRoom(channel);
-    port::giveBackLargeRoom(other);
+    io::giveBackLargeRoom(identifier);
+    io::giveBackLargeRoom(channel);
+    io::giveBackLargeRoom(other);
 }
 
 bool WordsAcrossBlocks::wordInto(std::string_view& w, std::string& room)

@@ -27,8 +27,8 @@
 #include <string_view>
 
 #include "reader/block.h"
-#include "reader/find_space.h"
 #include "reader/minutes.h"
+#include "reader/white_space.h"
 
 // Reads a line that the block holds whole; so no read of the input can come
 // between. Every word views the block.

@@ -1,4 +1,4 @@
-#include "port/input_source.h"
+#include "io/input_source.h"
 
 #include <gtest/gtest.h>
 

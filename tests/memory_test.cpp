@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "echo/echo.h"
+#include "io/text_room.h"
 #include "reader/line_reader.h"
 
 namespace {
@@ -76,7 +76,7 @@ protected:
 TEST(EchoMemory, ALongTextsRoomIsGivenBackOnceSent)
 {
     Sink out;
-    Echo e;
+    io::TextRoom e;
     const std::size_t before = liveBytes;
     TextCursor at = e.start(kLong);
     e.end(at << std::string(kLong, 't'));

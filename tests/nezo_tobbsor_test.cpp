@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "port/standard_output.h"
+#include "io/standard_output.h"
 #include "string_source.h"
 #include "test_support.h"
 
@@ -135,7 +135,7 @@ TEST(ValaszoloEnor, WritesOutBeforeEachRead)
     in.call.log(events);
     StringWrite written;
     written.log(events);
-    port::StandardOutput out(written);
+    io::StandardOutput out(written);
     valaszoloEnor t(in, out);
     t.first();
     ASSERT_FALSE(t.end());
@@ -158,7 +158,7 @@ TEST(ValaszoloEnor, WritesASurveyReadInOneBlockInOneWrite)
     in.call.log(events);
     StringWrite written;
     written.log(events);
-    port::StandardOutput out(written);
+    io::StandardOutput out(written);
     valaszoloEnor t(in, out);
     for (t.first(); !t.end(); t.next()) {}
     EXPECT_EQ(events, Events{"read"});

@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <string>
 
-#include "echo/text_output.h"
+#include "io/text_output.h"
 
 // An output that takes the first `room` bytes written and refuses the rest,
 // as a full disk would. It has no put area: every text goes to sputn.
-class RefusingBuffer : public TextOutput {
+class RefusingBuffer : public io::TextOutput {
 public:
     explicit RefusingBuffer(std::size_t room) : _room(room) {}
 

@@ -1,4 +1,4 @@
-#include "port/standard_output.h"
+#include "io/standard_output.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(StandardOutput, HoldsWhatIsPutUntilItIsWrittenOut)
     Events events;
     StringWrite written;
     written.log(events);
-    port::StandardOutput out(written);
+    io::StandardOutput out(written);
     out.sputn("ab", 2);
     out.sputc('c');
     EXPECT_TRUE(events.empty());
@@ -37,20 +37,20 @@ TEST(StandardOutput, ReportsAFailedWriteOnEachPath)
     {
         StringWrite failing;
         failing.then(Transfer::Failed);
-        port::StandardOutput out(failing);
+        io::StandardOutput out(failing);
         out.sputn("held", 4);
         EXPECT_EQ(out.sputn(fill.data(), static_cast<std::streamsize>(fill.size())), 0) << "held, then more";
     }
     {
         StringWrite failing;
         failing.then(Transfer::Failed);
-        port::StandardOutput out(failing);
+        io::StandardOutput out(failing);
         EXPECT_EQ(out.sputn(longer.data(), static_cast<std::streamsize>(longer.size())), 0) << "straight on";
     }
     {
         StringWrite failing;
         failing.then(Transfer::Failed);
-        port::StandardOutput out(failing);
+        io::StandardOutput out(failing);
         EXPECT_EQ(out.sputn(fill.data(), static_cast<std::streamsize>(fill.size())),
                   static_cast<std::streamsize>(fill.size()));
         EXPECT_EQ(out.sputc('x'), std::streambuf::traits_type::eof()) << "full, then a byte";
@@ -58,7 +58,7 @@ TEST(StandardOutput, ReportsAFailedWriteOnEachPath)
     {
         StringWrite failing;
         failing.then(Transfer::Failed);
-        port::StandardOutput out(failing);
+        io::StandardOutput out(failing);
         out.sputn("held", 4);
         EXPECT_EQ(out.pubsync(), -1) << "written out";
     }
@@ -69,7 +69,7 @@ TEST(StandardOutput, ReportsAFailedWriteOnEachPath)
 TEST(StandardOutput, KeepsTheOrderAroundLongTexts)
 {
     StringWrite written(1000);
-    port::StandardOutput out(written);
+    io::StandardOutput out(written);
     const std::string longer(kBuffer + 10, 'l');
     const std::string fill(kBuffer - 2, 'f');
     out.sputn("ab", 2);

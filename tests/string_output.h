@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "echo/text_output.h"
+#include "io/text_output.h"
 
 // An output that keeps all it is given, through a put area of `room` bytes
 // that it writes out into a string when it is full or synced: so that test
 // lines are put together in the put area where they fit, and elsewhere
 // where they do not.
-class StringOutput : public TextOutput {
+class StringOutput : public io::TextOutput {
 public:
     explicit StringOutput(std::size_t room = 64) : _area(room)
     {

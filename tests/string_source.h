@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "port/input_source.h"
+#include "io/input_source.h"
 #include "port/transfer.h"
 
 // What the calls did, in order, for tests that care when a read comes
@@ -94,11 +94,11 @@ struct StringSource {
     {
     }
 
-    operator port::InputSource&() { return source; }
+    operator io::InputSource&() { return source; }
 
     StringRead call;
     std::vector<char> buffer;
-    port::InputSource source;
+    io::InputSource source;
 };
 
 // Takes what each call is given, up to `piece` bytes a call; first come the

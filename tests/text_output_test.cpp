@@ -1,4 +1,4 @@
-#include "echo/text_output.h"
+#include "io/text_output.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-void put(TextOutput& out, const std::string& text, std::size_t extra = 0)
+void put(io::TextOutput& out, const std::string& text, std::size_t extra = 0)
 {
     TextCursor at = out.start(text.size() + extra);
     out.end(at << text);
@@ -59,7 +59,7 @@ TEST(TextOutput, FoundAsTheBufferOfAStream)
 {
     StringOutput out;
     std::ostream stream(&out);
-    EXPECT_EQ(&textOutputOf(stream), &out);
+    EXPECT_EQ(&io::textOutputOf(stream), &out);
 }
 
 #if GTEST_HAS_DEATH_TEST
@@ -68,9 +68,9 @@ TEST(TextOutputDeathTest, AStreamWithAnotherBufferEndsTheProgram)
 {
     std::stringbuf plain;
     std::ostream stream(&plain);
-    EXPECT_DEATH(textOutputOf(stream), "");
+    EXPECT_DEATH(io::textOutputOf(stream), "");
     stream.rdbuf(nullptr);
-    EXPECT_DEATH(textOutputOf(stream), "");
+    EXPECT_DEATH(io::textOutputOf(stream), "");
 }
 #endif
 

@@ -1,23 +1,21 @@
-#include "echo/echo.h"
+#include "io/text_room.h"
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <ios>
 #include <limits>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "refusing_buffer.h"
 
 namespace {
 
-TEST(Echo, PutsTogetherTextAndNumbersInTheRoomMadeAtTheStart)
+TEST(TextRoom, PutsTogetherTextAndNumbersInTheRoomMadeAtTheStart)
 {
-    Echo e;
+    io::TextRoom e;
     const std::string text = "sum -10737418240 -9223372036854775808 0 9223372036854775807\n";
     TextCursor at = e.start(text.size());
     at << "sum " << std::int64_t{-10737418240} << ' ' << std::numeric_limits<std::int64_t>::min() << ' '
@@ -26,30 +24,11 @@ TEST(Echo, PutsTogetherTextAndNumbersInTheRoomMadeAtTheStart)
     EXPECT_EQ(e.text(), text);
 }
 
-// Sums of up to four digits take a path of their own beside std::to_chars:
-// each of them, and the values at its edges, come out as to_chars puts them.
-TEST(TextCursor, PutsEveryNumberAsToCharsDoes)
-{
-    std::vector<std::int64_t> values = {-10000, -9999, -1000, -1, 10000, 10001, 99999, 123456789};
-    for (std::int64_t n = 0; n < 10000; ++n) values.push_back(n);
-    for (const std::int64_t n : values) {
-        char expected[TextCursor::kInt64Digits];
-        const auto expectedSize =
-            static_cast<std::size_t>(std::to_chars(expected, expected + sizeof expected, n).ptr - expected);
-        char put[TextCursor::kInt64Digits + 1];
-        TextCursor at(put, put + sizeof put);
-        at << n << 'x';
-        ASSERT_EQ(std::string(put, static_cast<std::size_t>(at.position() - put)),
-                  std::string(expected, expectedSize) + "x")
-            << n;
-    }
-}
-
 // A text put after a longer one is all the text; room made for a longer
 // text keeps none of the one before.
-TEST(Echo, StartBeginsTheTextAnew)
+TEST(TextRoom, StartBeginsTheTextAnew)
 {
-    Echo e;
+    io::TextRoom e;
     TextCursor at = e.start(10);
     EXPECT_EQ(at.roomLeft(), 10U);
     at << "long text";
@@ -65,9 +44,9 @@ TEST(Echo, StartBeginsTheTextAnew)
     EXPECT_EQ(e.text(), "");
 }
 
-TEST(Echo, SendWritesTheTextWhichStays)
+TEST(TextRoom, SendWritesTheTextWhichStays)
 {
-    Echo e;
+    io::TextRoom e;
     std::stringbuf out;
     TextCursor at = e.start(5);
     e.end(at << "line\n");
@@ -77,9 +56,9 @@ TEST(Echo, SendWritesTheTextWhichStays)
     EXPECT_EQ(e.text(), "line\n");
 }
 
-TEST(Echo, ALongTextIsEmptyAfterItIsSent)
+TEST(TextRoom, ALongTextIsEmptyAfterItIsSent)
 {
-    Echo e;
+    io::TextRoom e;
     std::stringbuf out;
     const std::string key(100000, 'k');
     TextCursor at = e.start(key.size() + 1);
@@ -92,9 +71,9 @@ TEST(Echo, ALongTextIsEmptyAfterItIsSent)
     EXPECT_EQ(e.text(), "ab");
 }
 
-TEST(Echo, ShortWriteThrows)
+TEST(TextRoom, ShortWriteThrows)
 {
-    Echo e;
+    io::TextRoom e;
     RefusingBuffer out(3);
     TextCursor at = e.start(5);
     e.end(at << "line\n");

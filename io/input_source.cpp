@@ -1,12 +1,12 @@
-#include "port/input_source.h"
+#include "io/input_source.h"
 
 #include <cassert>
 #include <cstring>
 #include <ios>
 
-namespace port {
+namespace io {
 
-InputSource::InputSource(ReadCall& call, char* buffer, std::size_t capacity)
+InputSource::InputSource(port::ReadCall& call, char* buffer, std::size_t capacity)
     : _call(call), _buffer(buffer), _capacity(capacity)
 {
     assert(capacity > 0);
@@ -66,10 +66,10 @@ std::size_t InputSource::readInto(char* into, std::size_t room)
     if (_ended || room == 0) return 0;
     if (_tie != nullptr && _tie->pubsync() != 0) throw std::ios_base::failure("the output cannot be written");
     for (;;) {
-        const Transfer t = _call.read(into, room);
-        if (t.outcome == Transfer::Interrupted) continue;
-        if (t.outcome == Transfer::WouldBlock && _call.waitUntilReadable()) continue;
-        if (t.outcome != Transfer::Moved || t.bytes > room) {
+        const port::Transfer t = _call.read(into, room);
+        if (t.outcome == port::Transfer::Interrupted) continue;
+        if (t.outcome == port::Transfer::WouldBlock && _call.waitUntilReadable()) continue;
+        if (t.outcome != port::Transfer::Moved || t.bytes > room) {
             _failed = true;
             _ended = true;
             return 0;
@@ -88,4 +88,4 @@ std::size_t InputSource::readInto(char* into, std::size_t room)
     }
 }
 
-}  // namespace port
+}  // namespace io

@@ -1,5 +1,5 @@
-#ifndef NEZOK_PORT_KEPT_ROOM_H
-#define NEZOK_PORT_KEPT_ROOM_H
+#ifndef NEZOK_IO_KEPT_ROOM_H
+#define NEZOK_IO_KEPT_ROOM_H
 
 // The room that the program's working buffers keep from one use to the
 // next; a buffer that grew past it for a long word or line gives it back.
@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-namespace port {
+namespace io {
 
 constexpr std::size_t kKeptRoom = std::size_t{1} << 16;
 
@@ -20,6 +20,6 @@ inline bool giveBackLargeRoom(std::string& s)
     return true;
 }
 
-}  // namespace port
+}  // namespace io
 
 #endif

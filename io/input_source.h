@@ -1,5 +1,5 @@
-#ifndef NEZOK_PORT_INPUT_SOURCE_H
-#define NEZOK_PORT_INPUT_SOURCE_H
+#ifndef NEZOK_IO_INPUT_SOURCE_H
+#define NEZOK_IO_INPUT_SOURCE_H
 
 // An input read by the program's own code: a stream buffer whose bytes come
 // straight from the platform's read calls into a buffer of its own. Each
@@ -13,14 +13,14 @@
 
 #include "port/transfer.h"
 
-namespace port {
+namespace io {
 
 class InputSource : public std::streambuf {
 public:
     // Reads through `call` into `buffer`, at most `capacity` bytes a call;
     // reads nothing yet. REQUIRES: capacity is at least 1; call and the
     // buffer outlive the source.
-    InputSource(ReadCall& call, char* buffer, std::size_t capacity);
+    InputSource(port::ReadCall& call, char* buffer, std::size_t capacity);
     InputSource(const InputSource&) = delete;
     InputSource& operator=(const InputSource&) = delete;
 
@@ -63,7 +63,7 @@ private:
     // input or after a failure, and no read is made again after that.
     std::size_t readInto(char* into, std::size_t room);
 
-    ReadCall& _call;
+    port::ReadCall& _call;
     char* _buffer;
     std::size_t _capacity;
     std::streambuf* _tie = nullptr;
@@ -72,6 +72,6 @@ private:
     bool _failed = false;
 };
 
-}  // namespace port
+}  // namespace io
 
 #endif

@@ -1,7 +1,7 @@
-#ifndef NEZOK_ECHO_ECHO_H
-#define NEZOK_ECHO_ECHO_H
+#ifndef NEZOK_IO_TEXT_ROOM_H
+#define NEZOK_IO_TEXT_ROOM_H
 
-// Test lines put together in room that is kept from one text to the next,
+// A text put together in room that is kept from one text to the next,
 // and written to a stream buffer from there.
 
 #include <cassert>
@@ -11,10 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "echo/text_cursor.h"
-#include "port/kept_room.h"
+#include "bytes/text_cursor.h"
+#include "io/kept_room.h"
 
-class Echo {
+namespace io {
+
+class TextRoom {
 public:
     // The text put together so far.
     std::string_view text() const { return {_room.data(), _size}; }
@@ -44,7 +46,7 @@ public:
     {
         const auto size = static_cast<std::streamsize>(_size);
         const bool written = out.sputn(_room.data(), size) == size;
-        if (port::giveBackLargeRoom(_room)) _size = 0;
+        if (io::giveBackLargeRoom(_room)) _size = 0;
         if (!written) throw std::ios_base::failure("the test line cannot be written");
     }
 
@@ -52,5 +54,7 @@ private:
     std::string _room;
     std::size_t _size = 0;  // the length of the text
 };
+
+}  // namespace io
 
 #endif

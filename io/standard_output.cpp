@@ -1,10 +1,10 @@
-#include "port/standard_output.h"
+#include "io/standard_output.h"
 
 #include <cstring>
 
-namespace port {
+namespace io {
 
-StandardOutput::StandardOutput(WriteCall& call) : _call(call)
+StandardOutput::StandardOutput(port::WriteCall& call) : _call(call)
 {
     setp(_buffer.data(), _buffer.data() + _buffer.size());
 }
@@ -13,7 +13,7 @@ bool StandardOutput::writeBuffer()
 {
     const auto n = static_cast<std::size_t>(pptr() - pbase());
     setp(_buffer.data(), _buffer.data() + _buffer.size());
-    return n == 0 || writeAll(_call, _buffer.data(), n);
+    return n == 0 || port::writeAll(_call, _buffer.data(), n);
 }
 
 int StandardOutput::sync() { return writeBuffer() ? 0 : -1; }
@@ -23,7 +23,7 @@ std::streamsize StandardOutput::xsputn(const char* s, std::streamsize n)
     const auto size = static_cast<std::size_t>(n);
     if (size > static_cast<std::size_t>(epptr() - pptr())) {
         if (!writeBuffer()) return 0;
-        if (size >= _buffer.size()) return writeAll(_call, s, size) ? n : 0;
+        if (size >= _buffer.size()) return port::writeAll(_call, s, size) ? n : 0;
     }
     std::memcpy(pptr(), s, size);
     pbump(static_cast<int>(n));
@@ -39,4 +39,4 @@ StandardOutput::int_type StandardOutput::overflow(int_type c)
     return c;
 }
 
-}  // namespace port
+}  // namespace io

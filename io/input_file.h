@@ -1,5 +1,5 @@
-#ifndef NEZOK_PORT_INPUT_FILE_H
-#define NEZOK_PORT_INPUT_FILE_H
+#ifndef NEZOK_IO_INPUT_FILE_H
+#define NEZOK_IO_INPUT_FILE_H
 
 // A file opened by name and read by the program's own code, a block of
 // 64 KiB at a time.
@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <string>
 
-#include "port/input_source.h"
+#include "io/input_source.h"
 #include "port/port.h"
 
-namespace port {
+namespace io {
 
 class InputFile {
 public:
@@ -28,11 +28,11 @@ public:
     InputSource& source() { return _source; }
 
 private:
-    SystemFile _file;
+    port::SystemFile _file;
     std::array<char, std::size_t{1} << 16> _buffer{};
     InputSource _source;
 };
 
-}  // namespace port
+}  // namespace io
 
 #endif

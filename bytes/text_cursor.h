@@ -1,5 +1,5 @@
-#ifndef NEZOK_ECHO_TEXT_CURSOR_H
-#define NEZOK_ECHO_TEXT_CURSOR_H
+#ifndef NEZOK_BYTES_TEXT_CURSOR_H
+#define NEZOK_BYTES_TEXT_CURSOR_H
 
 // Text put together by a cursor into room made for all of it at its start,
 // so that putting a piece is a copy and nothing more.

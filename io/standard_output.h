@@ -1,5 +1,5 @@
-#ifndef NEZOK_PORT_STANDARD_OUTPUT_H
-#define NEZOK_PORT_STANDARD_OUTPUT_H
+#ifndef NEZOK_IO_STANDARD_OUTPUT_H
+#define NEZOK_IO_STANDARD_OUTPUT_H
 
 // The program's output: a stream buffer that holds what is put into it
 // until it is written out, so that the writes are as few as the moments
@@ -10,10 +10,10 @@
 #include <cstddef>
 #include <streambuf>
 
-#include "echo/text_output.h"
+#include "io/text_output.h"
 #include "port/transfer.h"
 
-namespace port {
+namespace io {
 
 // What is put into it stays in its buffer until sync() writes it all out
 // through `call`, or until the buffer is full; a text larger than the
@@ -23,7 +23,7 @@ namespace port {
 class StandardOutput : public TextOutput {
 public:
     // REQUIRES: call outlives the buffer.
-    explicit StandardOutput(WriteCall& call);
+    explicit StandardOutput(port::WriteCall& call);
     StandardOutput(const StandardOutput&) = delete;
     StandardOutput& operator=(const StandardOutput&) = delete;
 
@@ -36,10 +36,10 @@ private:
     // Writes and empties the buffer; false if not all of it was written.
     bool writeBuffer();
 
-    WriteCall& _call;
+    port::WriteCall& _call;
     std::array<char, std::size_t{1} << 16> _buffer{};  // about the test lines of a block of the survey
 };
 
-}  // namespace port
+}  // namespace io
 
 #endif

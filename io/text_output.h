@@ -1,5 +1,5 @@
-#ifndef NEZOK_ECHO_TEXT_OUTPUT_H
-#define NEZOK_ECHO_TEXT_OUTPUT_H
+#ifndef NEZOK_IO_TEXT_OUTPUT_H
+#define NEZOK_IO_TEXT_OUTPUT_H
 
 // A stream buffer that lends the room left in its put area, so that a test
 // line is put together where it goes out, with no copy and no call. A text
@@ -12,8 +12,10 @@
 #include <ostream>
 #include <streambuf>
 
-#include "echo/echo.h"
-#include "echo/text_cursor.h"
+#include "bytes/text_cursor.h"
+#include "io/text_room.h"
+
+namespace io {
 
 class TextOutput : public std::streambuf {
 public:
@@ -60,7 +62,7 @@ private:
         _room.send(*this);
     }
 
-    Echo _room;               // for a text that the put area cannot take
+    TextRoom _room;           // for a text that the put area cannot take
     bool _elsewhere = false;  // the text started is put together in _room
 };
 
@@ -72,5 +74,7 @@ inline TextOutput& textOutputOf(const std::ostream& out)
     if (buffer == nullptr) std::abort();
     return *buffer;
 }
+
+}  // namespace io
 
 #endif

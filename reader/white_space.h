@@ -1,5 +1,5 @@
-#ifndef NEZOK_READER_FIND_SPACE_H
-#define NEZOK_READER_FIND_SPACE_H
+#ifndef NEZOK_READER_WHITE_SPACE_H
+#define NEZOK_READER_WHITE_SPACE_H
 
 // White space as formatted extraction in the classic locale knows it: blank,
 // and tab, line feed, vertical tab, form feed and carriage return, which
@@ -37,12 +37,5 @@ const char* findSpace(const char* p);
 
 // The same as findSpace, a byte at a time; only the first REQUIRES holds.
 const char* findSpacePlain(const char* p);
-
-// One past the last line feed in [begin, end), or begin if there is none.
-// Looks at 16 bytes at a time, from the end, where the processor allows.
-const char* pastLastLineFeed(const char* begin, const char* end);
-
-// The same as pastLastLineFeed, a byte at a time.
-const char* pastLastLineFeedPlain(const char* begin, const char* end);
 
 #endif
