@@ -1,13 +1,14 @@
 #ifndef NEZOK_IO_INPUT_FILE_H
 #define NEZOK_IO_INPUT_FILE_H
 
-// A file opened by name and read by the program's own code, a block of
-// 64 KiB at a time.
+// A file opened by name and read by the program's own code, a block at a
+// time.
 
 #include <array>
 #include <cstddef>
 #include <string>
 
+#include "io/block_size.h"
 #include "io/input_source.h"
 #include "port/port.h"
 
@@ -29,7 +30,7 @@ public:
 
 private:
     port::SystemFile _file;
-    std::array<char, std::size_t{1} << 16> _buffer{};
+    std::array<char, kBlockSize> _buffer{};
     InputSource _source;
 };
 

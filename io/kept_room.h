@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <string>
 
+#include "io/block_size.h"
+
 namespace io {
 
-constexpr std::size_t kKeptRoom = std::size_t{1} << 16;
+constexpr std::size_t kKeptRoom = kBlockSize;
 
 // Gives back the room of s if it grew past kKeptRoom; s is then empty.
 // True if it did.

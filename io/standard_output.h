@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <streambuf>
 
+#include "io/block_size.h"
 #include "io/text_output.h"
 #include "port/transfer.h"
 
@@ -37,7 +38,7 @@ private:
     bool writeBuffer();
 
     port::WriteCall& _call;
-    std::array<char, std::size_t{1} << 16> _buffer{};  // about the test lines of a block of the survey
+    std::array<char, kBlockSize> _buffer{};  // about the test lines of a block of the survey
 };
 
 }  // namespace io

@@ -29,8 +29,8 @@ public:
 };
 
 // Standard output's writes in binary mode, where the CR before each LF is
-// put in here, so that a text of up to 64 KiB (a whole buffer of the
-// output) goes out with one write, as msvcrt's text mode would not do.
+// put in here: a piece of up to 64 KiB of text goes out with one write, as
+// msvcrt's text mode would not do.
 class Output final : public WriteCall {
 public:
     Transfer write(const char* from, std::size_t n) override

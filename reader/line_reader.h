@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <streambuf>
 
+#include "io/block_size.h"
 #include "reader/block.h"
 #include "reader/line_grammar.h"
 #include "reader/words.h"
@@ -14,10 +15,7 @@
 class LineReader {
 public:
     // Reads nothing yet. REQUIRES: blockSize is at least 1 and below 2^32.
-    explicit LineReader(std::streambuf& in, std::size_t blockSize = std::size_t{1} << 16)
-        : _block(in, blockSize)
-    {
-    }
+    explicit LineReader(std::streambuf& in, std::size_t blockSize = io::kBlockSize) : _block(in, blockSize) {}
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
