@@ -55,7 +55,7 @@ inline bool nezoEnor::read()
 inline void nezoEnor::echo()
 {
     TextCursor at = _out.start(testLineRoom(_cur) + 1);
-    _out.end(putTestLine(at, _cur) << '\n');
+    _out.finish(putTestLine(at, _cur) << '\n');
 }
 
 void nezoEnor::next()

@@ -16,8 +16,8 @@
 #include "bytes/text_cursor.h"
 #include "io/input_file.h"
 #include "io/input_source.h"
+#include "io/text_buffer.h"
 #include "io/text_output.h"
-#include "io/text_room.h"
 #include "reader/line_reader.h"
 #include "reader/survey_text.h"
 
@@ -36,7 +36,7 @@ struct nezo {
 // widest sum, the favourite, three blanks, the flag and the line end.
 inline std::size_t testLineRoom(const nezo& x)
 {
-    return std::string_view("*Teszt nezo= ").size() + x.id.size() + TextCursor::kInt64Digits +
+    return std::string_view("*Teszt nezo= ").size() + x.id.size() + TextCursor::kInt64Chars +
            x.kedvenc.size() + std::string_view("   1\n").size();
 }
 
@@ -51,9 +51,9 @@ inline TextCursor& putTestLine(TextCursor& at, const nezo& x)
 
 inline std::ostream& operator<<(std::ostream& out, const nezo& x)
 {
-    io::TextRoom line;
+    io::TextBuffer line;
     TextCursor at = line.start(testLineRoom(x));
-    line.end(putTestLine(at, x));
+    line.finish(putTestLine(at, x));
     return out << line.text();
 }
 

@@ -25,5 +25,5 @@ void valaszoloEnor::echo()
 {
     const std::string_view head = "Oszesitett adat: ";
     TextCursor at = _out.start(head.size() + testLineRoom(_cur) + 1);
-    _out.end(putTestLine(at << head, _cur) << '\n');
+    _out.finish(putTestLine(at << head, _cur) << '\n');
 }

@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "bytes/text_cursor.h"
+#include "io/text_buffer.h"
 #include "io/text_output.h"
-#include "io/text_room.h"
 #include "nezo_egysor.h"
 
 // One respondent: a run of consecutive lines with the same identifier.
@@ -46,9 +46,9 @@ inline TextCursor& putTestLine(TextCursor& at, const valaszolo& x)
 
 inline std::ostream& operator<<(std::ostream& out, const valaszolo& x)
 {
-    io::TextRoom line;
+    io::TextBuffer line;
     TextCursor at = line.start(testLineRoom(x));
-    line.end(putTestLine(at, x));
+    line.finish(putTestLine(at, x));
     return out << line.text();
 }
 

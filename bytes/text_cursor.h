@@ -17,7 +17,7 @@
 class TextCursor {
 public:
     // The most bytes that a 64-bit value takes, its sign included.
-    static constexpr std::size_t kInt64Digits = 20;
+    static constexpr std::size_t kInt64Chars = 20;
 
     // REQUIRES: [at, end) is room to write to.
     TextCursor(char* at, char* end) : _at(at), _end(end) {}
@@ -39,15 +39,15 @@ public:
         return *this;
     }
 
-    // REQUIRES: kInt64Digits bytes of room are left.
+    // REQUIRES: kInt64Chars bytes of room are left.
     TextCursor& operator<<(std::int64_t n)
     {
-        assert(roomLeft() >= kInt64Digits);
+        assert(roomLeft() >= kInt64Chars);
         // Mostly a sum of minutes has at most four digits.
         if (n >= 0 && n < 10000) {
             putBelow10000(static_cast<unsigned>(n));
         } else {
-            _at = std::to_chars(_at, _at + kInt64Digits, n).ptr;
+            _at = std::to_chars(_at, _at + kInt64Chars, n).ptr;
         }
         return *this;
     }

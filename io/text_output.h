@@ -13,14 +13,14 @@
 #include <streambuf>
 
 #include "bytes/text_cursor.h"
-#include "io/text_room.h"
+#include "io/text_buffer.h"
 
 namespace io {
 
 class TextOutput : public std::streambuf {
 public:
     // Starts a text of at most `most` bytes, put at the cursor returned and
-    // ended by end(). If the room left in the put area is less, writes out
+    // ended by finish(). If the room left in the put area is less, writes out
     // what it holds first (pubsync). Throws std::ios_base::failure if that
     // fails.
     TextCursor start(std::size_t most)
@@ -32,14 +32,14 @@ public:
         return {pptr(), pptr() + most};
     }
 
-    // Ends the text where `at` stands: in the put area it stays there; else
+    // Finishes the text where `at` stands: in the put area it stays there; else
     // it is handed on with sputn. Throws std::ios_base::failure if not all
     // of it is taken. REQUIRES: at is the cursor that start() returned,
     // moved on by what was put.
-    void end(const TextCursor& at)
+    void finish(const TextCursor& at)
     {
         if (_elsewhere) {
-            endElsewhere(at);
+            finishElsewhere(at);
         } else {
             // The text fits in the put area, which is smaller than 2 GiB.
             pbump(static_cast<int>(at.position() - pptr()));
@@ -52,18 +52,18 @@ private:
     TextCursor startElsewhere(std::size_t most)
     {
         _elsewhere = true;
-        return _room.start(most);
+        return _elsewhereText.start(most);
     }
 
-    void endElsewhere(const TextCursor& at)
+    void finishElsewhere(const TextCursor& at)
     {
         _elsewhere = false;
-        _room.end(at);
-        _room.send(*this);
+        _elsewhereText.finish(at);
+        _elsewhereText.send(*this);
     }
 
-    TextRoom _room;           // for a text that the put area cannot take
-    bool _elsewhere = false;  // the text started is put together in _room
+    TextBuffer _elsewhereText;  // for a text that the put area cannot take
+    bool _elsewhere = false;    // the text started is put together in _elsewhereText
 };
 
 // The buffer of `out`. REQUIRES: it is a TextOutput; else the program is

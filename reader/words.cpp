@@ -1,12 +1,12 @@
 #include "reader/words.h"
 
-#include "io/kept_room.h"
+#include "io/kept_capacity.h"
 
 void WordRooms::giveBackLarge()
 {
-    io::giveBackLargeRoom(identifier);
-    io::giveBackLargeRoom(channel);
-    io::giveBackLargeRoom(other);
+    io::giveBackLargeCapacity(identifier);
+    io::giveBackLargeCapacity(channel);
+    io::giveBackLargeCapacity(other);
 }
 
 bool WordsAcrossBlocks::wordInto(std::string_view& w, std::string& room)

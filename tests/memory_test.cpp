@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "io/text_room.h"
+#include "io/text_buffer.h"
 #include "reader/line_reader.h"
 
 namespace {
@@ -76,10 +76,10 @@ protected:
 TEST(EchoMemory, ALongTextsRoomIsGivenBackOnceSent)
 {
     Sink out;
-    io::TextRoom e;
+    io::TextBuffer e;
     const std::size_t before = liveBytes;
     TextCursor at = e.start(kLong);
-    e.end(at << std::string(kLong, 't'));
+    e.finish(at << std::string(kLong, 't'));
     EXPECT_GT(liveBytes - before, kLong) << "the text is held while it is put together";
     e.send(out);
     EXPECT_LT(liveBytes - before, kLong / 8) << "once it is sent";

@@ -17,10 +17,10 @@ TEST(TextCursor, PutsEveryNumberAsToCharsDoes)
     std::vector<std::int64_t> values = {-10000, -9999, -1000, -1, 10000, 10001, 99999, 123456789};
     for (std::int64_t n = 0; n < 10000; ++n) values.push_back(n);
     for (const std::int64_t n : values) {
-        char expected[TextCursor::kInt64Digits];
+        char expected[TextCursor::kInt64Chars];
         const auto expectedSize =
             static_cast<std::size_t>(std::to_chars(expected, expected + sizeof expected, n).ptr - expected);
-        char put[TextCursor::kInt64Digits + 1];
+        char put[TextCursor::kInt64Chars + 1];
         TextCursor at(put, put + sizeof put);
         at << n << 'x';
         ASSERT_EQ(std::string(put, static_cast<std::size_t>(at.position() - put)),

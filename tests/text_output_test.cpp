@@ -15,7 +15,7 @@ namespace {
 void put(io::TextOutput& out, const std::string& text, std::size_t extra = 0)
 {
     TextCursor at = out.start(text.size() + extra);
-    out.end(at << text);
+    out.finish(at << text);
 }
 
 // Texts that fit in the room left are put in the put area, one after the

@@ -1,4 +1,4 @@
-#include "io/text_room.h"
+#include "io/text_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,70 +13,70 @@
 
 namespace {
 
-TEST(TextRoom, PutsTogetherTextAndNumbersInTheRoomMadeAtTheStart)
+TEST(TextBuffer, PutsTogetherTextAndNumbersInTheRoomMadeAtTheStart)
 {
-    io::TextRoom e;
+    io::TextBuffer e;
     const std::string text = "sum -10737418240 -9223372036854775808 0 9223372036854775807\n";
     TextCursor at = e.start(text.size());
     at << "sum " << std::int64_t{-10737418240} << ' ' << std::numeric_limits<std::int64_t>::min() << ' '
        << std::int64_t{0} << ' ' << std::numeric_limits<std::int64_t>::max() << '\n';
-    e.end(at);
+    e.finish(at);
     EXPECT_EQ(e.text(), text);
 }
 
 // A text put after a longer one is all the text; room made for a longer
 // text keeps none of the one before.
-TEST(TextRoom, StartBeginsTheTextAnew)
+TEST(TextBuffer, StartBeginsTheTextAnew)
 {
-    io::TextRoom e;
+    io::TextBuffer e;
     TextCursor at = e.start(10);
     EXPECT_EQ(at.roomLeft(), 10U);
     at << "long text";
     EXPECT_EQ(at.roomLeft(), 1U);
-    e.end(at);
+    e.finish(at);
     at = e.start(3);
-    e.end(at << "ab");
+    e.finish(at << "ab");
     EXPECT_EQ(e.text(), "ab");
     at = e.start(1000);
-    e.end(at << "c");
+    e.finish(at << "c");
     EXPECT_EQ(e.text(), "c");
-    e.end(e.start(5));
+    e.finish(e.start(5));
     EXPECT_EQ(e.text(), "");
 }
 
-TEST(TextRoom, SendWritesTheTextWhichStays)
+TEST(TextBuffer, SendWritesTheTextWhichStays)
 {
-    io::TextRoom e;
+    io::TextBuffer e;
     std::stringbuf out;
     TextCursor at = e.start(5);
-    e.end(at << "line\n");
+    e.finish(at << "line\n");
     e.send(out);
     e.send(out);
     EXPECT_EQ(out.str(), "line\nline\n");
     EXPECT_EQ(e.text(), "line\n");
 }
 
-TEST(TextRoom, ALongTextIsEmptyAfterItIsSent)
+TEST(TextBuffer, ALongTextIsEmptyAfterItIsSent)
 {
-    io::TextRoom e;
+    io::TextBuffer e;
     std::stringbuf out;
     const std::string key(100000, 'k');
     TextCursor at = e.start(key.size() + 1);
-    e.end(at << key << '\n');
+    e.finish(at << key << '\n');
     e.send(out);
     EXPECT_EQ(out.str(), key + "\n");
     EXPECT_EQ(e.text(), "");
     at = e.start(2);
-    e.end(at << "ab");
+    e.finish(at << "ab");
     EXPECT_EQ(e.text(), "ab");
 }
 
-TEST(TextRoom, ShortWriteThrows)
+TEST(TextBuffer, ShortWriteThrows)
 {
-    io::TextRoom e;
+    io::TextBuffer e;
     RefusingBuffer out(3);
     TextCursor at = e.start(5);
-    e.end(at << "line\n");
+    e.finish(at << "line\n");
     EXPECT_THROW(e.send(out), std::ios_base::failure);
     EXPECT_EQ(out.str(), "lin");
 }

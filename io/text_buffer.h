@@ -1,7 +1,8 @@
-#ifndef NEZOK_IO_TEXT_ROOM_H
-#define NEZOK_IO_TEXT_ROOM_H
+#ifndef NEZOK_IO_TEXT_BUFFER_H
+#define NEZOK_IO_TEXT_BUFFER_H
 
-// A text put together in room that is kept from one text to the next,
+// A text put together in a buffer of its own, whose capacity is kept from
+// one text to the next,
 // and written to a stream buffer from there.
 
 #include <cassert>
@@ -12,30 +13,30 @@
 #include <string_view>
 
 #include "bytes/text_cursor.h"
-#include "io/kept_room.h"
+#include "io/kept_capacity.h"
 
 namespace io {
 
-class TextRoom {
+class TextBuffer {
 public:
     // The text put together so far.
-    std::string_view text() const { return {_room.data(), _size}; }
+    std::string_view text() const { return {_bytes.data(), _size}; }
 
     // Starts a new text of at most `most` bytes, put at the cursor returned
-    // and ended by end(); the text before is gone.
+    // and ended by finish(); the text before is gone.
     TextCursor start(std::size_t most)
     {
-        if (_room.size() < most) _room.resize(most);
+        if (_bytes.size() < most) _bytes.resize(most);
         _size = 0;
-        return {_room.data(), _room.data() + most};
+        return {_bytes.data(), _bytes.data() + most};
     }
 
-    // Ends the text where `at` stands. REQUIRES: at is the cursor that
+    // Finishes the text where `at` stands. REQUIRES: at is the cursor that
     // start() returned, moved on by what was put.
-    void end(const TextCursor& at)
+    void finish(const TextCursor& at)
     {
-        _size = static_cast<std::size_t>(at.position() - _room.data());
-        assert(_size <= _room.size());
+        _size = static_cast<std::size_t>(at.position() - _bytes.data());
+        assert(_size <= _bytes.size());
     }
 
     // Hands the text to out, which may hold it until it is flushed. The
@@ -45,13 +46,13 @@ public:
     void send(std::streambuf& out)
     {
         const auto size = static_cast<std::streamsize>(_size);
-        const bool written = out.sputn(_room.data(), size) == size;
-        if (io::giveBackLargeRoom(_room)) _size = 0;
+        const bool written = out.sputn(_bytes.data(), size) == size;
+        if (io::giveBackLargeCapacity(_bytes)) _size = 0;
         if (!written) throw std::ios_base::failure("the test line cannot be written");
     }
 
 private:
-    std::string _room;
+    std::string _bytes;
     std::size_t _size = 0;  // the length of the text
 };
 
