@@ -2,19 +2,10 @@
 
 #include <iostream>
 #include <string>
-#include <string_view>
 
 #include "bytes/few_bytes.h"
 
 namespace {
-
-// Sets s to the bytes of v, appended into the room s has, which costs less
-// than assignment's general replace.
-void setBytes(std::string& s, std::string_view v)
-{
-    s.clear();
-    s.append(v);
-}
 
 // The source of the file, once it is known to be open.
 io::InputSource& sourceOf(io::InputFile& file)
@@ -44,19 +35,15 @@ inline bool nezoEnor::read()
     if (!read) return false;
     if (line.sumOutOfRange) throw SumOutOfRange;
     // A line with no word keeps the identifier of the line before.
-    if (!line.identifier.empty() && !sameBytes(_cur.id, line.identifier)) setBytes(_cur.id, line.identifier);
+    if (!line.identifier.empty() && !sameBytes(_cur.id, line.identifier)) _cur.id.assign(line.identifier);
     _cur.mind60 = line.allAtLeast60;
     _cur.sumido = line.sum;
-    setBytes(_cur.kedvenc, line.favourite);
+    _cur.kedvenc.assign(line.favourite);
     return true;
 }
 
 // Inline in next(), as a part of each step.
-inline void nezoEnor::echo()
-{
-    TextCursor at = _out.start(testLineRoom(_cur) + 1);
-    _out.finish(putTestLine(at, _cur) << '\n');
-}
+inline void nezoEnor::echo() { echo::echoTo(_out, _cur); }
 
 void nezoEnor::next()
 {

@@ -6,56 +6,38 @@
 // record it loads as a test line.
 
 #include <cassert>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 
-#include "bytes/text_cursor.h"
+#include "bytes/short_text.h"
+#include "echo/test_line.h"
 #include "io/input_file.h"
 #include "io/input_source.h"
-#include "io/text_buffer.h"
 #include "io/text_output.h"
 #include "reader/line_reader.h"
 #include "reader/survey_text.h"
 
 // One respondent's one week: the record of one line.
 struct nezo {
-    std::string id;           // the line's first word
+    ShortText id;             // the line's first word
     bool mind60 = false;      // every minutes value on the line is at least 60
     std::int64_t sumido = 0;  // the sum of the line's minutes values
-    std::string kedvenc;      // the week's favourite channel
+    ShortText kedvenc;        // the week's favourite channel
 
-    // Writes x's test line, as putTestLine gives it; the caller flushes.
-    friend std::ostream& operator<<(std::ostream& out, const nezo& x);
+    // Lays out x's test line on `to` (see echo/test_line.h): "*Teszt nezo=
+    // <id> <sumido> <kedvenc> <mind60 as 1 or 0>" and a line end.
+    template <class Sink>
+    friend Sink& layTestLine(Sink& to, const nezo& x)
+    {
+        return to << "*Teszt nezo= " << x.id << ' ' << x.sumido << ' ' << x.kedvenc << ' '
+                  << (x.mind60 ? '1' : '0') << '\n';
+    }
+
+    // Writes x's test line; the caller flushes.
+    friend std::ostream& operator<<(std::ostream& out, const nezo& x) { return echo::writeTestLine(out, x); }
 };
-
-// The most bytes that x's test line takes: the prefix, the identifier, the
-// widest sum, the favourite, three blanks, the flag and the line end.
-inline std::size_t testLineRoom(const nezo& x)
-{
-    return std::string_view("*Teszt nezo= ").size() + x.id.size() + TextCursor::kInt64Chars +
-           x.kedvenc.size() + std::string_view("   1\n").size();
-}
-
-// Puts x's test line at `at`: "*Teszt nezo= <id> <sumido> <kedvenc>
-// <mind60 as 1 or 0>" and a line end. REQUIRES: testLineRoom(x) bytes of
-// room are left.
-inline TextCursor& putTestLine(TextCursor& at, const nezo& x)
-{
-    return at << "*Teszt nezo= " << x.id << ' ' << x.sumido << ' ' << x.kedvenc << ' '
-              << (x.mind60 ? '1' : '0') << '\n';
-}
-
-inline std::ostream& operator<<(std::ostream& out, const nezo& x)
-{
-    io::TextBuffer line;
-    TextCursor at = line.start(testLineRoom(x));
-    line.finish(putTestLine(at, x));
-    return out << line.text();
-}
 
 // Walks the lines of one survey. The data ends at the end of the survey or
 // at its first exactly empty line.

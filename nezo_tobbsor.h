@@ -7,50 +7,37 @@
 // completes as a test line.
 
 #include <cassert>
-#include <cstddef>
 #include <iostream>
 #include <ostream>
 #include <string>
-#include <string_view>
 
-#include "bytes/text_cursor.h"
-#include "io/text_buffer.h"
+#include "bytes/short_text.h"
+#include "echo/test_line.h"
 #include "io/text_output.h"
 #include "nezo_egysor.h"
 
 // One respondent: a run of consecutive lines with the same identifier.
 struct valaszolo {
-    std::string id;
+    ShortText id;
     bool mind600 = false;  // every week of the run has sumido of at least 600
     bool voltNG = false;   // some week of the run has the favourite "NG"
 
-    // Writes x's test line, as putTestLine gives it; the caller flushes.
-    friend std::ostream& operator<<(std::ostream& out, const valaszolo& x);
+    // Lays out x's test line on `to` (see echo/test_line.h): "*Teszt
+    // valaszolo= <id> <mind600> <voltNG>", each flag as 1 or 0, and a line
+    // end.
+    template <class Sink>
+    friend Sink& layTestLine(Sink& to, const valaszolo& x)
+    {
+        return to << "*Teszt valaszolo= " << x.id << ' ' << (x.mind600 ? '1' : '0') << ' '
+                  << (x.voltNG ? '1' : '0') << '\n';
+    }
+
+    // Writes x's test line; the caller flushes.
+    friend std::ostream& operator<<(std::ostream& out, const valaszolo& x)
+    {
+        return echo::writeTestLine(out, x);
+    }
 };
-
-// The bytes that x's test line takes: the prefix, the identifier, two
-// blanks, two flags and the line end.
-inline std::size_t testLineRoom(const valaszolo& x)
-{
-    return std::string_view("*Teszt valaszolo=  1 1\n").size() + x.id.size();
-}
-
-// Puts x's test line at `at`: "*Teszt valaszolo= <id> <mind600>
-// <voltNG>", each flag as 1 or 0, and a line end. REQUIRES:
-// testLineRoom(x) bytes of room are left.
-inline TextCursor& putTestLine(TextCursor& at, const valaszolo& x)
-{
-    return at << "*Teszt valaszolo= " << x.id << ' ' << (x.mind600 ? '1' : '0') << ' '
-              << (x.voltNG ? '1' : '0') << '\n';
-}
-
-inline std::ostream& operator<<(std::ostream& out, const valaszolo& x)
-{
-    io::TextBuffer line;
-    TextCursor at = line.start(testLineRoom(x));
-    line.finish(putTestLine(at, x));
-    return out << line.text();
-}
 
 // Walks the respondents of one survey through a nezoEnor over it.
 class valaszoloEnor {

@@ -9,9 +9,11 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "bytes/few_bytes.h"
+#include "bytes/short_text.h"
 
 // Puts text into room that was made for it, from one place on.
 class TextCursor {
@@ -28,6 +30,25 @@ public:
     {
         assert(s.size() <= roomLeft());
         copyBytes(_at, s.data(), s.size());
+        _at += s.size();
+        return *this;
+    }
+
+    // The room that s's piece asks for: at least ShortText::kOwnRoom, so
+    // that a short text goes in as one fixed move of its whole room, the
+    // bytes past its end overwritten by the pieces after it.
+    static std::size_t roomFor(const ShortText& s)
+    {
+        return s.size() > ShortText::kOwnRoom ? s.size() : ShortText::kOwnRoom;
+    }
+
+    // The fast path beside the piece of s.view(). REQUIRES: roomFor(s)
+    // bytes of room are left.
+    TextCursor& operator<<(const ShortText& s)
+    {
+        assert(roomFor(s) <= roomLeft());
+        if (s.size() > ShortText::kOwnRoom) return *this << s.view();
+        std::memcpy(_at, s.data(), ShortText::kOwnRoom);
         _at += s.size();
         return *this;
     }

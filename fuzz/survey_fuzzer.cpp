@@ -91,7 +91,7 @@ std::string expectedOutput(const std::vector<Week>& records, bool& found, std::s
     if (!records.empty()) out += echoOf(records[0]);
     auto nextRespondent = [&](valaszolo& v) {
         if (i == records.size()) return false;
-        v.id = std::get<0>(records[i]);
+        v.id.assign(std::get<0>(records[i]));
         v.mind600 = true;
         v.voltNG = false;
         for (; i < records.size() && std::get<0>(records[i]) == v.id;) {
@@ -99,8 +99,8 @@ std::string expectedOutput(const std::vector<Week>& records, bool& found, std::s
             if (std::get<2>(records[i]) == "NG") v.voltNG = true;
             if (++i < records.size()) out += echoOf(records[i]);
         }
-        out += "Oszesitett adat: *Teszt valaszolo= " + v.id + " " + flag(v.mind600) + " " + flag(v.voltNG) +
-               "\n\n";
+        out += "Oszesitett adat: *Teszt valaszolo= " + std::string(v.id) + " " + flag(v.mind600) + " " +
+               flag(v.voltNG) + "\n\n";
         return true;
     };
     valaszolo v;

@@ -17,7 +17,7 @@
 
 namespace {
 
-Week weekOf(const nezo& e) { return {e.id, e.sumido, e.kedvenc, e.mind60}; }
+Week weekOf(const nezo& e) { return {std::string(e.id), e.sumido, std::string(e.kedvenc), e.mind60}; }
 
 // The records of a walk over all the lines.
 std::vector<Week> weeksOf(nezoEnor& t)
@@ -115,10 +115,11 @@ TEST(Nezo, OutputOperatorWritesTheTestLine)
     constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
     const std::string longId(40, 'i');
-    EXPECT_EQ(written({"A1", false, 165, "NG"}), "*Teszt nezo= A1 165 NG 0\n");
-    EXPECT_EQ(written({"B", true, 0, ""}), "*Teszt nezo= B 0  1\n");
-    EXPECT_EQ(written({"C", false, kMin, "K"}), "*Teszt nezo= C -9223372036854775808 K 0\n");
-    EXPECT_EQ(written({longId, true, kMax, "Discovery Science"}),
+    EXPECT_EQ(written({ShortText("A1"), false, 165, ShortText("NG")}), "*Teszt nezo= A1 165 NG 0\n");
+    EXPECT_EQ(written({ShortText("B"), true, 0, ShortText("")}), "*Teszt nezo= B 0  1\n");
+    EXPECT_EQ(written({ShortText("C"), false, kMin, ShortText("K")}),
+              "*Teszt nezo= C -9223372036854775808 K 0\n");
+    EXPECT_EQ(written({ShortText(longId), true, kMax, ShortText("Discovery Science")}),
               "*Teszt nezo= " + longId + " 9223372036854775807 Discovery Science 1\n");
 }
 

@@ -100,9 +100,9 @@ std::string written(const valaszolo& x)
 TEST(Valaszolo, OutputOperatorWritesTheTestLine)
 {
     const std::string longId(40, 'i');
-    EXPECT_EQ(written({"A1", true, false}), "*Teszt valaszolo= A1 1 0\n");
-    EXPECT_EQ(written({"", false, true}), "*Teszt valaszolo=  0 1\n");
-    EXPECT_EQ(written({longId, true, true}), "*Teszt valaszolo= " + longId + " 1 1\n");
+    EXPECT_EQ(written({ShortText("A1"), true, false}), "*Teszt valaszolo= A1 1 0\n");
+    EXPECT_EQ(written({ShortText(""), false, true}), "*Teszt valaszolo=  0 1\n");
+    EXPECT_EQ(written({ShortText(longId), true, true}), "*Teszt valaszolo= " + longId + " 1 1\n");
 }
 
 TEST(ValaszoloEnor, EchoesEachRespondentAfterTheLineThatEndsItsRun)
