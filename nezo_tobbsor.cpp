@@ -8,18 +8,19 @@ void valaszoloEnor::next()
     _end = y.end();
     if (_end) return;
 
-    // Each line of the run is copied once, the first too.
-    nezo e = y.current();
-    _cur.id = e.id;
     _cur.mind600 = true;
     _cur.voltNG = false;
-    do {
+    // Each line of the run is copied once, the first too.
+    for (bool first = true; !y.end(); y.next(), first = false) {
+        const nezo e = y.current();
+        if (first) {
+            _cur.id = e.id;
+        } else if (!sameBytes(e.id, _cur.id)) {
+            break;
+        }
         if (e.sumido < 600) _cur.mind600 = false;
         if (e.kedvenc == "NG") _cur.voltNG = true;
-        y.next();
-        if (y.end()) break;
-        e = y.current();
-    } while (sameBytes(e.id, _cur.id));
+    }
     echo();
 }
 

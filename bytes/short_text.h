@@ -24,7 +24,11 @@ public:
     ShortText() = default;
     explicit ShortText(std::string_view s) { assign(s); }
 
-    ShortText(const ShortText& other) { copyFrom(other); }
+    // A copy of a short text takes its room whole as the room of its own.
+    ShortText(const ShortText& other) : _own(roomAt(other._data)), _size(other._size)
+    {
+        if (other._size > kOwnRoom) assign(other.view());
+    }
     ShortText(ShortText&& other) noexcept { takeFrom(other); }
     ShortText& operator=(const ShortText& other)
     {
@@ -104,14 +108,26 @@ private:
         _data = _heap.get();
         _size = other._size;
         _capacity = other._capacity;
-        other._data = other._own;
+        other._data = other._own.bytes;
         other._size = 0;
         other._capacity = kOwnRoom;
     }
 
-    char _own[kOwnRoom] = {};          // the room of its own
+    struct Room {
+        char bytes[kOwnRoom];
+    };
+
+    // The kOwnRoom bytes at from.
+    static Room roomAt(const char* from)
+    {
+        Room room{};
+        std::memcpy(room.bytes, from, kOwnRoom);
+        return room;
+    }
+
+    Room _own = {};                    // the room of its own
     std::unique_ptr<char[]> _heap;     // the room beyond it, if the text has ever needed it
-    char* _data = _own;                // where the text is: _own or _heap
+    char* _data = _own.bytes;          // where the text is: _own or _heap
     std::size_t _size = 0;             // the length of the text
     std::size_t _capacity = kOwnRoom;  // the bytes of room at _data
 };

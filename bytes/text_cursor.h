@@ -34,13 +34,10 @@ public:
         return *this;
     }
 
-    // The room that s's piece asks for: at least ShortText::kOwnRoom, so
-    // that a short text goes in as one fixed move of its whole room, the
-    // bytes past its end overwritten by the pieces after it.
-    static std::size_t roomFor(const ShortText& s)
-    {
-        return s.size() > ShortText::kOwnRoom ? s.size() : ShortText::kOwnRoom;
-    }
+    // The room that s's piece asks for: ShortText::kOwnRoom bytes more than
+    // s takes, so that a short text goes in as one fixed move of its whole
+    // room, the bytes past its end overwritten by the pieces after it.
+    static std::size_t roomFor(const ShortText& s) { return s.size() + ShortText::kOwnRoom; }
 
     // The fast path beside the piece of s.view(). REQUIRES: roomFor(s)
     // bytes of room are left.
