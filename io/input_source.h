@@ -19,7 +19,7 @@ namespace io {
 
 class InputSource : public std::streambuf {
 public:
-    // Reads through `call` into `buffer`, at most `capacity` bytes a call;
+    // Reads through `call` into `buffer`, which holds `capacity` bytes;
     // reads nothing yet. REQUIRES: capacity is at least 1; call and the
     // buffer outlive the source.
     InputSource(port::ReadCall& call, char* buffer, std::size_t capacity);

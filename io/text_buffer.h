@@ -23,7 +23,7 @@ public:
     std::string_view text() const { return {_bytes.data(), _size}; }
 
     // Starts a new text of at most `most` bytes, put at the cursor returned
-    // and ended by finish(); the text before is gone.
+    // and finished by finish(); the text before is gone.
     TextCursor start(std::size_t most)
     {
         if (_bytes.size() < most) _bytes.resize(most);

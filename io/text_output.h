@@ -20,7 +20,7 @@ namespace io {
 class TextOutput : public std::streambuf {
 public:
     // Starts a text of at most `most` bytes, put at the cursor returned and
-    // ended by finish(). If the room left in the put area is less, writes out
+    // finished by finish(). If the room left in the put area is less, writes out
     // what it holds first (pubsync: one of the moments of io/write_out.h),
     // and throws as io::throwWriteFailure() does if that fails.
     TextCursor start(std::size_t most)
@@ -66,7 +66,7 @@ private:
     bool _elsewhere = false;    // the text started is put together in _elsewhereText
 };
 
-// The buffer of `out`. REQUIRES: it is a TextOutput; else the program is
+// The stream buffer of `out`. REQUIRES: it is a TextOutput; else the program is
 // ended at once (std::abort), as an error of the program itself.
 inline TextOutput& textOutputOf(const std::ostream& out)
 {
