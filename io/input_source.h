@@ -49,9 +49,9 @@ protected:
     std::streamsize xsgetn(char* s, std::streamsize n) override;
 
 private:
-    // Reads once more after the bytes held, as many as the room left in the
-    // buffer takes.
-    // False, with the bytes held as they were, if nothing came.
+    // Reads once more after the bytes held, into the room left behind them
+    // in the buffer. False, with the bytes held as they were, if nothing
+    // came.
     bool readMore();
 
     // Reads once into `into`, at most roomLeft bytes, after the tied output
