@@ -12,9 +12,11 @@
 #include "dialogue/file_name.h"
 #include "io/input_source.h"
 #include "io/standard_output.h"
+#include "io/write_out.h"
 #include "nezo_egysor.h"
 #include "nezo_tobbsor.h"
 #include "port/port.h"
+#include "port/transfer.h"
 
 namespace {
 
@@ -26,76 +28,91 @@ void waitForEnter()
     std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
-// The dialogue and the search, with the name read from `in`, standard
-// input. Returns the exit status.
-int run(io::InputSource& in)
+// Searches the survey named `name`, echoing its test lines, and says the
+// verdict. Returns the exit status: 1 if the file cannot be read. Throws
+// std::bad_alloc where memory runs out, and as io/write_out.h says where
+// the output cannot be written.
+int search(const std::string& name)
 {
-    // A write that fails ends the run at once; so does the test lines' echo.
-    std::cout.exceptions(std::ios::badbit);
-    int status = 0;
     try {
-        std::string fname;
-        try {
-            std::cout << "Kivalo szint: keresunk egy olyan valaszolot "
-                         "aki minden heten legalabb 600 percet tevezett,es "
-                         "legalabb egyszer az NG csatornat jelolte meg kedvenckent.\n";
-            std::cout << "Adja meg az input fajl nevet:";
-            fname = readFileName(in, port::namesMayBeQuoted(), port::longestName());
-            // A name cut short by a failed read would open another file.
-            if (in.failed()) throw nezoEnor::MissingInputFile;
-
-            valaszoloEnor t(fname);
-            bool l = false;
-            valaszolo elem;
-            // The search steps past a match too, so the respondent after it
-            // is read and echoed before the verdict.
-            t.first();
-            while (!l && !t.end()) {
-                elem = t.current();
-                l = elem.mind600 && elem.voltNG;
-                t.next();
-            }
-            if (l) {
-                std::cout << "A felteteleknek megfelelo nezo:\n" << elem.id << '\n';
-            } else {
-                std::cout << "Nem volt megfelelo nezo.\n";
-            }
-        } catch (nezoEnor::FileError err) {
-            status = 1;
-        } catch (const std::bad_alloc&) {
-            // A word longer than the memory left: the file cannot be read.
-            status = 1;
+        valaszoloEnor t(name);
+        bool l = false;
+        valaszolo elem;
+        // The search steps past a match too, so the respondent after it is
+        // read and echoed before the verdict.
+        t.first();
+        while (!l && !t.end()) {
+            elem = t.current();
+            l = elem.mind600 && elem.voltNG;
+            t.next();
         }
-        if (status == 1) std::cout << fname << " fajllal problema van!\n";
-        if (port::consoleClosesOnExit()) waitForEnter();
-        std::cout.flush();
-    } catch (const std::ios_base::failure&) {
-        // std::cerr flushes std::cout first, which must neither throw nor
-        // write again.
-        std::cout.exceptions(std::ios::goodbit);
-        std::cout.setstate(std::ios::badbit);
-        std::cerr << "A kimenettel problema van!\n";
+        if (l) {
+            std::cout << "A felteteleknek megfelelo nezo:\n" << elem.id << '\n';
+        } else {
+            std::cout << "Nem volt megfelelo nezo.\n";
+        }
+        return 0;
+    } catch (nezoEnor::FileError) {
         return 1;
     }
-    return status;
+}
+
+// The dialogue and the search, with the name read from `in`, standard
+// input, and the output written to `out`, the buffer of std::cout. Returns
+// the exit status.
+int run(io::InputSource& in, io::StandardOutput& out)
+{
+    // A write that fails ends the run at once; so does the test lines' echo
+    // (see io/write_out.h).
+    std::cout.exceptions(std::ios::badbit);
+    try {
+        std::cout << "Kivalo szint: keresunk egy olyan valaszolot "
+                     "aki minden heten legalabb 600 percet tevezett,es "
+                     "legalabb egyszer az NG csatornat jelolte meg kedvenckent.\n";
+        std::cout << "Adja meg az input fajl nevet:";
+        int status = 1;
+        std::string named;  // the name as far as it was read
+        try {
+            const FileName given = readFileName(in, port::namesMayBeQuoted(), port::longestName());
+            named = given.name;
+            // A name cut short by a failed read would open another file; one
+            // too long opens none. Either is a problem of the file so named.
+            if (given.problem == FileName::Whole) status = search(named);
+        } catch (const std::bad_alloc&) {
+            // A word longer than the memory left: the file cannot be read.
+        }
+        if (status == 1) std::cout << named << " fajllal problema van!\n";
+        if (port::consoleClosesOnExit()) waitForEnter();
+        io::writeOut(out);
+        return status;
+    } catch (const std::ios_base::failure&) {
+        // Nothing more goes to standard output, which has failed.
+        std::cout.exceptions(std::ios::goodbit);
+        std::cout.setstate(std::ios::badbit);
+        const char failure[] = "A kimenettel problema van!\n";
+        static_cast<void>(port::writeAll(port::standardError(), failure, sizeof failure - 1));
+        return 1;
+    }
 }
 
 }  // namespace
 
 int main()
 {
-    // Standard output holds what is written until the program would wait
-    // for input: standard input and the survey are tied to it, and write it
-    // out before each read. Standard input is read a byte at a time, so that
-    // the name is read without reading past its line: a survey piped in
-    // after it stays there.
+    // Standard output is written out at the moments that io/write_out.h
+    // names: standard input is tied to it here, the survey in nezoEnor, and
+    // std::cin's own tie to std::cout is cleared, so that it writes out
+    // nothing at other moments. Standard input is read a byte at a time, so
+    // that the name is read without reading past its line: a survey piped
+    // in after it stays there.
     io::StandardOutput out(port::standardOutput());
     char byte = 0;
     io::InputSource in(port::standardInput(), &byte, 1);
-    in.tie(&out);
+    const io::Tie tied(in, out);
+    std::cin.tie(nullptr);
     std::streambuf* const input = std::cin.rdbuf(&in);
     std::streambuf* const output = std::cout.rdbuf(&out);
-    const int status = run(in);
+    const int status = run(in, out);
     std::cout.rdbuf(output);
     std::cin.rdbuf(input);
     return status;

@@ -17,12 +17,14 @@ io::InputSource& sourceOf(io::InputFile& file)
 }  // namespace
 
 nezoEnor::nezoEnor(const std::string& str)
-    : _out(io::textOutputOf(std::cout)), _f(std::in_place, str), _text(sourceOf(*_f))
+    : _out(io::textOutputOf(std::cout)),
+      _f(std::in_place, str),
+      _text(sourceOf(*_f)),
+      _tie(_f->source(), _out)
 {
-    _f->source().tie(&_out);
 }
 
-nezoEnor::nezoEnor(io::InputSource& in, io::TextOutput& out) : _out(out), _text(in) { in.tie(&_out); }
+nezoEnor::nezoEnor(io::InputSource& in, io::TextOutput& out) : _out(out), _text(in), _tie(in, _out) {}
 
 // Inline in next(), as a part of each step.
 inline bool nezoEnor::read()

@@ -51,15 +51,16 @@ public:
 
     // Opens the file named str, a name as read from standard input (see
     // port::SystemFile), for reading; echoes to standard output, the buffer
-    // of std::cout, which is written out before each read of the file.
-    // Reads nothing. Throws MissingInputFile if the file cannot be opened.
-    // REQUIRES: the buffer of std::cout is an io::TextOutput, as the program
-    // makes it (see io::textOutputOf).
+    // of std::cout, to which the file is tied while the enumerator lives
+    // (io::Tie). Reads nothing. Throws MissingInputFile if the file cannot
+    // be opened. REQUIRES: the buffer of std::cout is an io::TextOutput, as
+    // the program makes it (see io::textOutputOf).
     explicit nezoEnor(const std::string& str);
 
-    // Reads the survey from in and echoes to out, which is written out
-    // before each read of in (in is tied to it); reads nothing.
-    // REQUIRES: in and out outlive the enumerator.
+    // Reads the survey from in and echoes to out, to which in is tied while
+    // the enumerator lives (io::Tie): untied when it goes, in may be read
+    // after it, out gone or not. Reads nothing. REQUIRES: in and out
+    // outlive the enumerator; in is tied to nothing else meanwhile.
     nezoEnor(io::InputSource& in, io::TextOutput& out);
 
     nezoEnor(const nezoEnor&) = delete;
@@ -72,9 +73,9 @@ public:
 
     // Reads one more line. After it, either end() is false and current() is
     // the line's record, already echoed with an empty line after it, or
-    // end() is true and nothing was echoed. The echo stays in the output
-    // until the next read of the survey or of standard input, or until the
-    // caller writes the output out.
+    // end() is true and nothing was echoed. The echo is written out at the
+    // moments that io/write_out.h names: at the latest before the next read
+    // of the survey or of standard input.
     // Throws InputReadError if the survey cannot be read on (a line cut
     // short by the failure gives no record), SumOutOfRange if the line's
     // minutes add up beyond the range of sumido, and std::ios_base::failure
@@ -107,6 +108,7 @@ private:
     bool _end = true;
     SurveyText _text;
     std::optional<LineReader> _lines;  // from the first read on, once _text has been opened
+    io::Tie _tie;                      // the survey's source to _out, while the enumerator lives
 };
 
 #endif

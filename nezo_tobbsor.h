@@ -47,8 +47,9 @@ public:
     // cannot be opened. REQUIRES: as nezoEnor's.
     explicit valaszoloEnor(const std::string& str) : y(str), _out(io::textOutputOf(std::cout)) {}
 
-    // Reads the survey from in and echoes to out, as nezoEnor does; reads
-    // nothing. REQUIRES: in and out outlive the enumerator.
+    // Reads the survey from in and echoes to out, to which in is tied while
+    // the enumerator lives, as nezoEnor does; reads nothing. REQUIRES: in
+    // and out outlive the enumerator; in is tied to nothing else meanwhile.
     valaszoloEnor(io::InputSource& in, io::TextOutput& out) : y(in, out), _out(out) {}
 
     valaszoloEnor(const valaszoloEnor&) = delete;

@@ -21,15 +21,21 @@ void passLine(std::streambuf& in)
 }
 
 // The name that goes on past its bound, with its last byte passed.
-std::string passed(std::streambuf& in, std::string& name)
+FileName tooLong(std::streambuf& in, std::string& name)
 {
     in.sbumpc();
-    return std::move(name);
+    return {std::move(name), FileName::TooLong};
+}
+
+// The name read, whole unless a read of `in` failed on the way.
+FileName asRead(const io::InputSource& in, std::string& name)
+{
+    return {std::move(name), in.failed() ? FileName::InputFailed : FileName::Whole};
 }
 
 }  // namespace
 
-std::string readFileName(std::streambuf& in, bool quoted, std::size_t longest)
+FileName readFileName(io::InputSource& in, bool quoted, std::size_t longest)
 {
     // Bytes of an incomplete mark are the start of the name.
     std::string name(passUtf8Mark(in));
@@ -37,13 +43,13 @@ std::string readFileName(std::streambuf& in, bool quoted, std::size_t longest)
     int c = in.sgetc();
     if (name.empty()) {
         while (c != kEnd && isSpace(Traits::to_char_type(c))) c = in.snextc();
-        if (c == kEnd) return name;
+        if (c == kEnd) return asRead(in, name);
     }
     if (quoted && name.empty() && c == '"') {
         in.sbumpc();
         for (c = in.sgetc(); c != kEnd && c != '"' && c != '\n'; c = in.snextc()) {
             name += Traits::to_char_type(c);
-            if (name.size() > longest) return passed(in, name);
+            if (name.size() > longest) return tooLong(in, name);
         }
         if (c == '"') {
             in.sbumpc();
@@ -54,9 +60,9 @@ std::string readFileName(std::streambuf& in, bool quoted, std::size_t longest)
     } else {
         for (; c != kEnd && !isSpace(Traits::to_char_type(c)); c = in.snextc()) {
             name += Traits::to_char_type(c);
-            if (name.size() > longest) return passed(in, name);
+            if (name.size() > longest) return tooLong(in, name);
         }
     }
     passLine(in);
-    return name;
+    return asRead(in, name);
 }

@@ -3,8 +3,8 @@
 
 // The block, decided here for the whole program: a survey file is read a
 // block at a time, standard output holds up to a block before it is
-// written, and a working buffer keeps the room of a block from one use to
-// the next.
+// written, and a working buffer keeps the capacity of a block from one use
+// to the next.
 
 #include <cstddef>
 

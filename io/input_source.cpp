@@ -2,7 +2,8 @@
 
 #include <cassert>
 #include <cstring>
-#include <ios>
+
+#include "io/write_out.h"
 
 namespace io {
 
@@ -61,15 +62,15 @@ bool InputSource::readMore()
     return got > 0;
 }
 
-std::size_t InputSource::readInto(char* into, std::size_t room)
+std::size_t InputSource::readInto(char* into, std::size_t roomLeft)
 {
-    if (_ended || room == 0) return 0;
-    if (_tie != nullptr && _tie->pubsync() != 0) throw std::ios_base::failure("the output cannot be written");
+    if (_ended || roomLeft == 0) return 0;
+    if (_tie != nullptr) writeOut(*_tie);
     for (;;) {
-        const port::Transfer t = _call.read(into, room);
+        const port::Transfer t = _call.read(into, roomLeft);
         if (t.outcome == port::Transfer::Interrupted) continue;
         if (t.outcome == port::Transfer::WouldBlock && _call.waitUntilReadable()) continue;
-        if (t.outcome != port::Transfer::Moved || t.bytes > room) {
+        if (t.outcome != port::Transfer::Moved || t.bytes > roomLeft) {
             _failed = true;
             _ended = true;
             return 0;

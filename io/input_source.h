@@ -3,9 +3,11 @@
 
 // An input read by the program's own code: a stream buffer whose bytes come
 // straight from the platform's read calls into a buffer of its own. Each
-// failure is kept as state where it happens, whatever standard library the
-// program is built with.
+// failure of a read is kept as state where it happens, whatever standard
+// library the program is built with; a failure to write out the output tied
+// to it is thrown (see io/write_out.h).
 
+#include <cassert>
 #include <cstddef>
 #include <optional>
 #include <streambuf>
@@ -17,18 +19,12 @@ namespace io {
 
 class InputSource : public std::streambuf {
 public:
-    // Reads through `call` into `buffer`, at most `capacity` bytes a call;
+    // Reads through `call` into `buffer`, which holds `capacity` bytes;
     // reads nothing yet. REQUIRES: capacity is at least 1; call and the
     // buffer outlive the source.
     InputSource(port::ReadCall& call, char* buffer, std::size_t capacity);
     InputSource(const InputSource&) = delete;
     InputSource& operator=(const InputSource&) = delete;
-
-    // Makes every read of the input write `out` out first (its pubsync), so
-    // that what was put there shows before the program waits for more. If
-    // that fails, the read throws std::ios_base::failure and is not made.
-    // REQUIRES: out outlives the source, or is reset before.
-    void tie(std::streambuf* out) { _tie = out; }
 
     // The next bytes not yet taken, at least n of them unless the input
     // ends first: reads until it holds n, waiting for no more than that.
@@ -53,23 +49,48 @@ protected:
     std::streamsize xsgetn(char* s, std::streamsize n) override;
 
 private:
-    // Reads once more after the bytes held, as many as there is room for.
-    // False, with the bytes held as they were, if nothing came.
+    // Reads once more after the bytes held, into the room left behind them
+    // in the buffer. False, with the bytes held as they were, if nothing
+    // came.
     bool readMore();
 
-    // Reads once into `into`, at most room bytes, after the tied output is
-    // written out: an interrupted read is made again, one that would block
-    // waits first. Returns how many bytes came: none at the end of the
-    // input or after a failure, and no read is made again after that.
-    std::size_t readInto(char* into, std::size_t room);
+    // Reads once into `into`, at most roomLeft bytes, after the tied output
+    // is written out (io::writeOut, which throws if that fails): an
+    // interrupted read is made again, one that would block waits first.
+    // Returns how many bytes came: none at the end of the input or after a
+    // failure, and no read is made again after that.
+    std::size_t readInto(char* into, std::size_t roomLeft);
+
+    friend class Tie;
 
     port::ReadCall& _call;
     char* _buffer;
     std::size_t _capacity;
-    std::streambuf* _tie = nullptr;
+    std::streambuf* _tie = nullptr;  // written out before each read: see Tie
     std::optional<char> _endByte;
     bool _ended = false;  // a read gave nothing, failed, or met the end byte: no read is made again
     bool _failed = false;
+};
+
+// Ties an input to an output for the object's lifetime, the one way the
+// program ties them: every read of the input writes the output out first
+// (see io/write_out.h), so that what was put there shows before the program
+// waits for more. The input is untied when the object goes, so that a read
+// after it never reaches the output. REQUIRES: in and out outlive the
+// object; in is tied to nothing else meanwhile.
+class Tie {
+public:
+    Tie(InputSource& in, std::streambuf& out) : _in(in)
+    {
+        assert(in._tie == nullptr);
+        in._tie = &out;
+    }
+    Tie(const Tie&) = delete;
+    Tie& operator=(const Tie&) = delete;
+    ~Tie() { _in._tie = nullptr; }
+
+private:
+    InputSource& _in;
 };
 
 }  // namespace io

@@ -2,8 +2,8 @@
 #define NEZOK_IO_STANDARD_OUTPUT_H
 
 // The program's output: a stream buffer that holds what is put into it
-// until it is written out, so that the writes are as few as the moments
-// when the program would wait for input. Test lines are put together in
+// until it is written out, at the moments that io/write_out.h names, so
+// that it is written in a few large pieces. Test lines are put together in
 // its buffer (see TextOutput).
 
 #include <array>
@@ -17,10 +17,11 @@
 namespace io {
 
 // What is put into it stays in its buffer until sync() writes it all out
-// through `call`, or until the buffer is full; a text larger than the
-// buffer is written straight on. A write that fails, in full or in part,
-// makes sync() return -1, xsputn return a short count and overflow return
-// eof; what was not written is dropped.
+// through `call` (port::writeAll, which waits where a write would block),
+// or until the buffer is full; a text larger than the buffer is written
+// straight on. A write that fails, in full or in part, makes sync() return
+// -1, xsputn return a short count and overflow return eof; what was not
+// written is dropped.
 class StandardOutput : public TextOutput {
 public:
     // REQUIRES: call outlives the buffer.

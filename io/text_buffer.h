@@ -2,8 +2,7 @@
 #define NEZOK_IO_TEXT_BUFFER_H
 
 // A text put together in a buffer of its own, whose capacity is kept from
-// one text to the next,
-// and written to a stream buffer from there.
+// one text to the next, and written to a stream buffer from there.
 
 #include <cassert>
 #include <cstddef>
@@ -14,6 +13,7 @@
 
 #include "bytes/text_cursor.h"
 #include "io/kept_capacity.h"
+#include "io/write_out.h"
 
 namespace io {
 
@@ -23,7 +23,7 @@ public:
     std::string_view text() const { return {_bytes.data(), _size}; }
 
     // Starts a new text of at most `most` bytes, put at the cursor returned
-    // and ended by finish(); the text before is gone.
+    // and finished by finish(); the text before is gone.
     TextCursor start(std::size_t most)
     {
         if (_bytes.size() < most) _bytes.resize(most);
@@ -39,16 +39,16 @@ public:
         assert(_size <= _bytes.size());
     }
 
-    // Hands the text to out, which may hold it until it is flushed. The
-    // text stays, unless it was long: then its room is given back and the
-    // text is empty. Throws std::ios_base::failure if out does not take all
-    // of it.
+    // Hands the text to out, which may hold it until it is written out. The
+    // text stays, unless it was long: then its buffer's memory is given back
+    // and the text is empty. Throws as io::throwWriteFailure() does if out
+    // does not take all of it.
     void send(std::streambuf& out)
     {
         const auto size = static_cast<std::streamsize>(_size);
         const bool written = out.sputn(_bytes.data(), size) == size;
         if (io::giveBackLargeCapacity(_bytes)) _size = 0;
-        if (!written) throw std::ios_base::failure("the test line cannot be written");
+        if (!written) throwWriteFailure();
     }
 
 private:

@@ -4,37 +4,37 @@
 // A stream buffer that lends the room left in its put area, so that a test
 // line is put together where it goes out, with no copy and no call. A text
 // that the put area cannot take, even once it is written out, is put
-// together in a room of its own and handed on with sputn.
+// together in a buffer of its own and handed on with sputn.
 
 #include <cstddef>
 #include <cstdlib>
-#include <ios>
 #include <ostream>
 #include <streambuf>
 
 #include "bytes/text_cursor.h"
 #include "io/text_buffer.h"
+#include "io/write_out.h"
 
 namespace io {
 
 class TextOutput : public std::streambuf {
 public:
     // Starts a text of at most `most` bytes, put at the cursor returned and
-    // ended by finish(). If the room left in the put area is less, writes out
-    // what it holds first (pubsync). Throws std::ios_base::failure if that
-    // fails.
+    // finished by finish(). If the room left in the put area is less, writes out
+    // what it holds first (pubsync: one of the moments of io/write_out.h),
+    // and throws as io::throwWriteFailure() does if that fails.
     TextCursor start(std::size_t most)
     {
         if (roomLeft() < most) {
-            if (pubsync() == -1) throw std::ios_base::failure("the output cannot be written");
+            if (pubsync() != 0) throwWriteFailure();
             if (roomLeft() < most) return startElsewhere(most);
         }
         return {pptr(), pptr() + most};
     }
 
     // Finishes the text where `at` stands: in the put area it stays there; else
-    // it is handed on with sputn. Throws std::ios_base::failure if not all
-    // of it is taken. REQUIRES: at is the cursor that start() returned,
+    // it is handed on with sputn. Throws as io::throwWriteFailure() does if
+    // not all of it is taken. REQUIRES: at is the cursor that start() returned,
     // moved on by what was put.
     void finish(const TextCursor& at)
     {
@@ -66,7 +66,7 @@ private:
     bool _elsewhere = false;    // the text started is put together in _elsewhereText
 };
 
-// The buffer of `out`. REQUIRES: it is a TextOutput; else the program is
+// The stream buffer of `out`. REQUIRES: it is a TextOutput; else the program is
 // ended at once (std::abort), as an error of the program itself.
 inline TextOutput& textOutputOf(const std::ostream& out)
 {

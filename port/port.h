@@ -13,8 +13,9 @@
 namespace port {
 
 // The longest name of a file that the platform opens, in bytes as read from
-// standard input: 4,096 on Linux; on Windows as many as 32,767 UTF-16 units
-// can come from in the console's code page.
+// standard input: 4,095 on Linux, whose longest path is 4,096 bytes with its
+// closing NUL; on Windows as many as 32,767 UTF-16 units can come from in
+// the console's code page.
 std::size_t longestName();
 
 // True if `name` may name a file at all: it is not empty, holds no NUL
@@ -32,10 +33,14 @@ public:
     // Opens the file named `name`, a name as read from standard input; reads
     // nothing. On Windows the name is decoded from the console's input code
     // page (the ANSI code page where there is no console) and opened by its
-    // UTF-16 form; elsewhere a name is its bytes, and where it names standard
-    // input's own regular file (as /dev/stdin does), reading starts where
-    // standard input stands, not at its first byte. Nothing is opened for a
-    // name for which mayNameAFile() is false, or that cannot be decoded.
+    // UTF-16 form. Elsewhere a name is its bytes, and a name of standard
+    // input itself (/dev/stdin, /dev/fd/0, /proc/self/fd/0) continues it
+    // from where it stands: a regular file opened anew is read on from
+    // standard input's position, and what cannot be opened anew (a socket)
+    // is read through standard input's own descriptor. Any other name, of
+    // standard input's file too, is read from its first byte. Nothing is
+    // opened for a name for which mayNameAFile() is false, or that cannot be
+    // decoded.
     explicit SystemFile(const std::string& name);
     SystemFile(const SystemFile&) = delete;
     SystemFile& operator=(const SystemFile&) = delete;
@@ -51,10 +56,16 @@ private:
     int _fd = -1;
 };
 
-// Standard input's reads, and standard output's writes. On Windows each LF
-// written goes out as CR LF, as the platform's text files end their lines.
+// Standard input's reads, and standard output's and standard error's
+// writes. On Windows each LF written goes out as CR LF, as the platform's
+// text files end their lines. On POSIX systems a read or a write that would
+// block, on a descriptor handed over with O_NONBLOCK, waits until it can be
+// made (waitUntilReadable, waitUntilWritable); Windows' pipes, files and
+// consoles block in the call itself, so that there WouldBlock never comes
+// and the waits return false.
 ReadCall& standardInput();
 WriteCall& standardOutput();
+WriteCall& standardError();
 
 // True on Windows, where a file name with blanks is given in double quotes
 // (as Explorer copies a path); false elsewhere.

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <poll.h>
+#include <string>
 #include <sys/stat.h>
 
 namespace port {
@@ -19,46 +20,63 @@ Transfer transferOf(ssize_t done)
     return {Transfer::Failed, 0};
 }
 
-bool waitForInput(int fd)
+// Waits until fd is ready for `events` (POLLIN or POLLOUT), again after a
+// signal; false if poll fails. A descriptor whose other end is gone is
+// ready too: the call then made tells the end or the failure.
+bool waitFor(int fd, short events)
 {
-    pollfd p = {fd, POLLIN, 0};
+    pollfd p = {fd, events, 0};
     int ready = 0;
     do ready = ::poll(&p, 1, -1);
     while (ready < 0 && errno == EINTR);
     return ready > 0;
 }
 
+// The names by which the program names its own standard input.
+bool namesStandardInput(const std::string& name)
+{
+    return name == "/dev/stdin" || name == "/dev/fd/0" || name == "/proc/self/fd/0";
+}
+
 // Standard input's reads; it is not closed.
 class Input final : public ReadCall {
 public:
     Transfer read(char* into, std::size_t n) override { return transferOf(::read(STDIN_FILENO, into, n)); }
-    bool waitUntilReadable() override { return waitForInput(STDIN_FILENO); }
+    bool waitUntilReadable() override { return waitFor(STDIN_FILENO, POLLIN); }
 };
 
+// The writes of standard output or standard error; it is not closed.
 class Output final : public WriteCall {
 public:
-    Transfer write(const char* from, std::size_t n) override
-    {
-        return transferOf(::write(STDOUT_FILENO, from, n));
-    }
+    explicit Output(int fd) : _fd(fd) {}
+
+    Transfer write(const char* from, std::size_t n) override { return transferOf(::write(_fd, from, n)); }
+    bool waitUntilWritable() override { return waitFor(_fd, POLLOUT); }
+
+private:
+    int _fd;
 };
 
 }  // namespace
 
-std::size_t longestName() { return 4096; }
+std::size_t longestName() { return 4095; }
 
 SystemFile::SystemFile(const std::string& name)
 {
     if (!mayNameAFile(name)) return;
     do _fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     while (_fd < 0 && errno == EINTR);
-    if (_fd < 0) return;
-    // Standard input's own file, opened anew, would start again at its first
-    // byte, the name's line included.
+    if (!namesStandardInput(name)) return;
+    if (_fd < 0) {
+        // What cannot be opened anew, as Linux opens no socket (ENXIO), is
+        // read through standard input's own descriptor, as it stands.
+        _fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+        return;
+    }
+    // Standard input's regular file, opened anew, would start again at its
+    // first byte, the name's line included.
     struct stat opened = {};
-    struct stat input = {};
-    if (::fstat(_fd, &opened) == 0 && ::fstat(STDIN_FILENO, &input) == 0 && S_ISREG(opened.st_mode) &&
-        opened.st_dev == input.st_dev && opened.st_ino == input.st_ino) {
+    if (::fstat(_fd, &opened) == 0 && S_ISREG(opened.st_mode)) {
         const off_t at = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
         if (at > 0) ::lseek(_fd, at, SEEK_SET);
     }
@@ -71,7 +89,7 @@ SystemFile::~SystemFile()
 
 Transfer SystemFile::read(char* into, std::size_t n) { return transferOf(::read(_fd, into, n)); }
 
-bool SystemFile::waitUntilReadable() { return waitForInput(_fd); }
+bool SystemFile::waitUntilReadable() { return waitFor(_fd, POLLIN); }
 
 ReadCall& standardInput()
 {
@@ -81,8 +99,14 @@ ReadCall& standardInput()
 
 WriteCall& standardOutput()
 {
-    static Output output;
+    static Output output(STDOUT_FILENO);
     return output;
+}
+
+WriteCall& standardError()
+{
+    static Output error(STDERR_FILENO);
+    return error;
 }
 
 bool namesMayBeQuoted() { return false; }

@@ -28,15 +28,16 @@ public:
     bool waitUntilReadable() override { return false; }  // _read never finds nothing to read yet
 };
 
-// Standard output's writes in binary mode, where the CR before each LF is
-// put in here: a piece of up to 64 KiB of text goes out with one write, as
-// msvcrt's text mode would not do.
+// The writes of standard output or standard error in binary mode, where the
+// CR before each LF is put in here: a piece of up to 64 KiB of text goes
+// out with one write, as msvcrt's text mode would not do. A write blocks
+// until it is made: it never would block.
 class Output final : public WriteCall {
 public:
+    explicit Output(int fd) : _raw(fd) { _setmode(fd, _O_BINARY); }
+
     Transfer write(const char* from, std::size_t n) override
     {
-        static const int binary = _setmode(1, _O_BINARY);
-        static_cast<void>(binary);
         const std::size_t taken = n < kPiece ? n : kPiece;
         char* to = _text.data();
         for (const char* end = from + taken; from != end; ++from) {
@@ -46,14 +47,21 @@ public:
         const bool written = writeAll(_raw, _text.data(), static_cast<std::size_t>(to - _text.data()));
         return written ? Transfer{Transfer::Moved, taken} : Transfer{Transfer::Failed, 0};
     }
+    bool waitUntilWritable() override { return false; }
 
 private:
     class Raw final : public WriteCall {
     public:
+        explicit Raw(int fd) : _fd(fd) {}
+
         Transfer write(const char* from, std::size_t n) override
         {
-            return transferOf(_write(1, from, callSize(n)));
+            return transferOf(_write(_fd, from, callSize(n)));
         }
+        bool waitUntilWritable() override { return false; }
+
+    private:
+        int _fd;
     };
 
     static constexpr std::size_t kPiece = std::size_t{1} << 16;  // the most bytes taken a call
@@ -107,8 +115,14 @@ ReadCall& standardInput()
 
 WriteCall& standardOutput()
 {
-    static Output output;
+    static Output output(1);
     return output;
+}
+
+WriteCall& standardError()
+{
+    static Output error(2);
+    return error;
 }
 
 bool namesMayBeQuoted() { return true; }

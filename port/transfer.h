@@ -4,7 +4,7 @@
 // The seam between the program and its platform: one call of a read or a
 // write, as the platform makes it. The program's input and output reach the
 // platform only through these, so that a test can make any call fail, come
-// short, be interrupted or find nothing to read yet.
+// short, be interrupted or find that it would have to wait.
 
 #include <cstddef>
 
@@ -15,7 +15,8 @@ struct Transfer {
     enum Outcome {
         Moved,        // `bytes` were moved; a read that moved none is the end of the input
         Interrupted,  // a signal came first: nothing was moved, the call may be made again
-        WouldBlock,   // a read that would wait on a descriptor that must not: nothing was moved
+        WouldBlock,   // the call would wait, on a descriptor that must not: nothing was moved;
+                      // the same for a read (nothing to read yet) and a write (no room yet)
         Failed,       // an error of the file or the device: nothing more can be moved
     };
     Outcome outcome = Moved;
@@ -36,19 +37,24 @@ protected:
     ~ReadCall() = default;
 };
 
-// The writes of one output: standard output.
+// The writes of one output: standard output or standard error.
 class WriteCall {
 public:
     // Writes at most n bytes, at least 1, from `from` with one call.
     virtual Transfer write(const char* from, std::size_t n) = 0;
+
+    // Waits until a write would not be WouldBlock. False if it cannot wait,
+    // which is a failure of the output.
+    virtual bool waitUntilWritable() = 0;
 
 protected:
     ~WriteCall() = default;
 };
 
 // Writes all n bytes through `call`, calling again after an interrupted or
-// a short write. False, with some of them perhaps written, if a write fails
-// or moves nothing.
+// a short write, and after a wait where a write would block. False, with
+// some of them perhaps written, if a write fails, moves nothing, or would
+// block where the output cannot be waited for.
 bool writeAll(WriteCall& call, const char* s, std::size_t n);
 
 }  // namespace port

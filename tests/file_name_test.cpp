@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
-#include <sstream>
 #include <string>
+
+#include "string_source.h"
 
 namespace {
 
@@ -18,14 +20,28 @@ struct NameCase {
 
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
+// Standard input as the program reads it: a byte at a time.
+struct ByteSource : StringSource {
+    explicit ByteSource(const std::string& bytes) : StringSource(bytes, 1, 1) {}
+};
+
+std::string restOf(std::streambuf& in)
+{
+    std::string bytes;
+    for (int c = in.sbumpc(); c != std::streambuf::traits_type::eof(); c = in.sbumpc())
+        bytes += static_cast<char>(c);
+    return bytes;
+}
+
 class FileNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(FileNameTest, ReadsTheNameAndItsLineOnly)
 {
-    std::stringbuf in(GetParam().input);
-    EXPECT_EQ(readFileName(in, GetParam().quoted, 4096), GetParam().fileName);
-    EXPECT_EQ(in.str().substr(GetParam().input.size() - static_cast<std::size_t>(in.in_avail())),
-              GetParam().left);
+    ByteSource in(GetParam().input);
+    const FileName read = readFileName(in, GetParam().quoted, 4096);
+    EXPECT_EQ(read.name, GetParam().fileName);
+    EXPECT_EQ(read.problem, FileName::Whole);
+    EXPECT_EQ(restOf(in.source), GetParam().left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,19 +67,43 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"QuoteAfterPartOfAMarkIsAByte", "\xEF\"a b\"\nA\n", true, "\xEF\"a", "A\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A name is read no further than one byte past the bound, quoted or not:
-// what follows stays unread, its line feed included.
+// A name is read no further than one byte past the bound, quoted or not,
+// and is too long: what follows stays unread, its line feed included.
 TEST(FileName, LongerThanTheBoundIsReadOneBytePastIt)
 {
     for (const bool quoted : {false, true}) {
         const std::string name(20, 'n');
-        std::stringbuf in((quoted ? "\"" : "") + name + (quoted ? "\"" : "") + "\nA\n");
-        const std::string read = readFileName(in, quoted, 10);
-        EXPECT_EQ(read, name.substr(0, 11)) << (quoted ? "quoted" : "a word");
-        EXPECT_EQ(in.in_avail(), static_cast<std::streamsize>(name.size() - 11 + (quoted ? 1 : 0) + 3));
+        ByteSource in((quoted ? "\"" : "") + name + (quoted ? "\"" : "") + "\nA\n");
+        const FileName read = readFileName(in, quoted, 10);
+        EXPECT_EQ(read.name, name.substr(0, 11)) << (quoted ? "quoted" : "a word");
+        EXPECT_EQ(read.problem, FileName::TooLong);
+        EXPECT_EQ(restOf(in.source), name.substr(11) + (quoted ? "\"" : "") + "\nA\n");
     }
-    std::stringbuf exact(std::string(10, 'n') + "\n");
-    EXPECT_EQ(readFileName(exact, false, 10), std::string(10, 'n')) << "a name of the bound's length";
+    ByteSource exact(std::string(10, 'n') + "\n");
+    const FileName read = readFileName(exact, false, 10);
+    EXPECT_EQ(read.name, std::string(10, 'n')) << "a name of the bound's length";
+    EXPECT_EQ(read.problem, FileName::Whole);
+}
+
+// A read that fails at any byte of the name's line, mark, white space and
+// line feed included, leaves the name as far as it was read, as a failure:
+// never as a whole name, which could be another file's.
+TEST(FileName, AFailedReadAnywhereInTheLineIsAFailure)
+{
+    const std::string line = "\xEF\xBB\xBF felmeres.txt.old x\n";
+    const std::string name = "felmeres.txt.old";
+    const std::size_t nameAt = 4;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        StringRead failing(line.substr(0, k), 1);
+        failing.afterTheBytes(port::Transfer::Failed);
+        char byte = 0;
+        io::InputSource in(failing, &byte, 1);
+        const FileName read = readFileName(in, false, 4096);
+        EXPECT_EQ(read.problem, FileName::InputFailed) << "failing at byte " << k;
+        // Bytes of a mark cut short are the start of the name.
+        const std::string sofar = k < 3 ? line.substr(0, k) : name.substr(0, k < nameAt ? 0 : k - nameAt);
+        EXPECT_EQ(read.name, sofar.substr(0, name.size())) << "failing at byte " << k;
+    }
 }
 
 }  // namespace

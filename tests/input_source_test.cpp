@@ -116,23 +116,26 @@ TEST(InputSource, EndsAtTheEndByteInWhatItHoldsOrReadsLater)
     EXPECT_EQ(later.call.asked.size(), 2U);
 }
 
+// An output that counts how often it is written out.
+class Counting : public std::stringbuf {
+public:
+    int syncs = 0;
+
+protected:
+    int sync() override
+    {
+        ++syncs;
+        return 0;
+    }
+};
+
 // The output it is tied to is written out before every read, and only
 // then; if that fails, the read is not made.
 TEST(InputSource, WritesItsTiedOutputOutBeforeEachRead)
 {
     StringSource in(std::vector<std::string>{"a", "b"});
-    class Counting : public std::stringbuf {
-    public:
-        int syncs = 0;
-
-    protected:
-        int sync() override
-        {
-            ++syncs;
-            return 0;
-        }
-    } out;
-    in.source.tie(&out);
+    Counting out;
+    const io::Tie tied(in, out);
     EXPECT_EQ(in.source.sbumpc(), 'a');
     EXPECT_EQ(out.syncs, 1);
     EXPECT_EQ(in.source.sbumpc(), 'b');
@@ -147,9 +150,39 @@ TEST(InputSource, WritesItsTiedOutputOutBeforeEachRead)
     protected:
         int sync() override { return -1; }
     } full;
-    refused.source.tie(&full);
+    const io::Tie refusedTie(refused, full);
     EXPECT_THROW(refused.source.sgetc(), std::ios_base::failure);
     EXPECT_TRUE(refused.call.asked.empty());
+}
+
+// Once the tie has gone, reads write nothing out; the input may be tied
+// again.
+TEST(InputSource, IsUntiedWhenTheTieGoes)
+{
+    StringSource in(std::vector<std::string>{"a", "b", "c"});
+    Counting first;
+    Counting second;
+    {
+        const io::Tie tied(in, first);
+        EXPECT_EQ(in.source.sbumpc(), 'a');
+    }
+    EXPECT_EQ(in.source.sbumpc(), 'b');
+    EXPECT_EQ(first.syncs, 1);
+    const io::Tie again(in, second);
+    EXPECT_EQ(in.source.sbumpc(), 'c');
+    EXPECT_EQ(first.syncs, 1);
+    EXPECT_EQ(second.syncs, 1);
+}
+
+// A read after bytes held asks for the room left behind them, never past
+// the buffer's end, however much the input has to give.
+TEST(InputSource, ReadsIntoTheRoomLeftAfterTheBytesHeld)
+{
+    StringSource in(std::vector<std::string>{"\xFE", std::string(20, 'x')}, 8);
+    EXPECT_EQ(in.source.look(2),
+              "\xFE"
+              "xxxxxxx");
+    EXPECT_EQ(in.call.asked, (std::vector<std::size_t>{8, 7}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ios>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -153,6 +154,27 @@ TEST(NezoEnor, EndsBeforeFirstAndReadsNothingWhenConstructed)
     EXPECT_TRUE(t.end());
     EXPECT_TRUE(in.call.asked.empty());
     EXPECT_EQ(out.str(), "");
+}
+
+// The survey is tied to the output only while the enumerator lives: a read
+// after it writes out no output, and reaches none that has gone since.
+TEST(NezoEnor, UntiesTheSurveyWhenItGoes)
+{
+    StringSource in(std::vector<std::string>{"A d K 600 NG\n", "B", "C"});
+    StringOutput kept;
+    {
+        nezoEnor t(in, kept);
+        t.first();
+    }
+    kept.sputc('x');
+    EXPECT_EQ(in.source.sbumpc(), 'B');
+    EXPECT_EQ(kept.writes(), 0) << "the read after the enumerator wrote the output out";
+    auto gone = std::make_unique<StringOutput>();
+    {
+        const nezoEnor t(in, *gone);
+    }
+    gone.reset();
+    EXPECT_EQ(in.source.sbumpc(), 'C');
 }
 
 TEST(NezoEnor, ReadsTheFileItIsNamedAndEchoesToStandardOutput)

@@ -3,7 +3,7 @@
 
 // Inputs and outputs in memory behind the program's seam to its platform,
 // for tests that make any read or write fail, come short, be interrupted or
-// find nothing to read yet, and that see when each call is made.
+// find that they would have to wait, and that see when each call is made.
 
 #include <algorithm>
 #include <cstddef>
@@ -17,7 +17,7 @@
 
 // What the calls did, in order, for tests that care when a read comes
 // against the writes: "read" for each read call, "write <bytes>" for each
-// write call.
+// write call, "wait" for each wait of an output.
 using Events = std::vector<std::string>;
 
 // Reads `bytes`, at most `piece` of them a call, or the pieces given, at
@@ -128,7 +128,15 @@ public:
         return {port::Transfer::Moved, size};
     }
 
+    bool waitUntilWritable() override
+    {
+        ++waits;
+        if (_events) _events->push_back("wait");
+        return true;
+    }
+
     std::string written;
+    int waits = 0;
 
 private:
     std::size_t _piece;

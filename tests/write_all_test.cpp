@@ -9,8 +9,9 @@ namespace {
 
 using port::Transfer;
 
-// Short and interrupted writes are written on; a write that fails or moves
-// nothing stops it, as a failure.
+// Short and interrupted writes are written on, and a write that would
+// block after a wait; a write that fails or moves nothing stops it, as a
+// failure, and so does one that would block where the output cannot wait.
 TEST(WriteAll, WritesEveryByteThroughShortAndInterruptedWrites)
 {
     const std::string text = "*Teszt nezo= A 600 NG 1\n\n";
@@ -25,9 +26,23 @@ TEST(WriteAll, WritesEveryByteThroughShortAndInterruptedWrites)
     failing.then(Transfer::Failed);
     EXPECT_FALSE(port::writeAll(failing, text.data(), text.size()));
 
+    StringWrite waiting(4);
+    waiting.then(Transfer::WouldBlock).then(Transfer::Interrupted).then(Transfer::WouldBlock);
+    EXPECT_TRUE(port::writeAll(waiting, text.data(), text.size()));
+    EXPECT_EQ(waiting.written, text) << "a write that would block waits, then writes on";
+    EXPECT_EQ(waiting.waits, 2);
+
     StringWrite nothing(0);
     EXPECT_FALSE(port::writeAll(nothing, text.data(), text.size()));
     EXPECT_TRUE(port::writeAll(nothing, text.data(), 0)) << "nothing to write";
+
+    class CannotWait : public StringWrite {
+    public:
+        bool waitUntilWritable() override { return false; }
+    } cannotWait;
+    cannotWait.then(Transfer::WouldBlock);
+    EXPECT_FALSE(port::writeAll(cannotWait, text.data(), text.size()));
+    EXPECT_EQ(cannotWait.written, "");
 }
 
 }  // namespace

@@ -7,9 +7,12 @@ waits, and Enter ends it with exit status 0.
 
 With --stdout-file, standard output goes to a file instead; with
 --from-cmd, the program is started from cmd, so that the console is cmd's
-too. In neither case may the program wait.
+too; with --from-parent, it is started by that parent program on the
+parent's console, which two processes then share. In none of these cases
+may the program wait.
 
-Usage: console_case.py <wine> <nezok.exe> <folder> <name> <verdict> [--stdout-file | --from-cmd]
+Usage: console_case.py <wine> <nezok.exe> <folder> <name> <verdict>
+                       [--stdout-file | --from-cmd | --from-parent <parent.exe>]
 """
 
 import fcntl
@@ -112,11 +115,15 @@ def main():
     wine, program, folder, name, verdict = sys.argv[1:6]
     to_file = "--stdout-file" in sys.argv[6:]
     from_cmd = "--from-cmd" in sys.argv[6:]
+    parent = sys.argv[sys.argv.index("--from-parent") + 1] if "--from-parent" in sys.argv[6:] else None
     with tempfile.TemporaryDirectory() as scratch:
         out = os.path.join(scratch, "out.txt")
+        # Wine's drive Z: is the root of the Linux file system.
+        windows_program = "Z:" + program.replace("/", "\\")
         if from_cmd:
-            # Wine's drive Z: is the root of the Linux file system.
-            command = "exec '%s' cmd /c '%s'" % (wine, "Z:" + program.replace("/", "\\"))
+            command = "exec '%s' cmd /c '%s'" % (wine, windows_program)
+        elif parent:
+            command = "exec '%s' '%s' '%s'" % (wine, parent, windows_program)
         else:
             command = "exec '%s' '%s'" % (wine, program)
         if to_file:
@@ -136,7 +143,7 @@ def main():
             # Windows text: every line ends in CR LF.
             if ("A felteteleknek megfelelo nezo:\r\n" + verdict + "\r\n") not in written or HINT in written:
                 fail("standard output was %r" % written)
-        elif from_cmd:
+        elif from_cmd or parent:
             console.wait_for("A felteteleknek megfelelo nezo:")
             console.wait_for(verdict)
             status = console.exit_status()

@@ -1,15 +1,21 @@
-// Preloaded into nezok (LD_PRELOAD) to make one operation fail, or writes
-// come in pieces, as NEZOK_FAULT says:
-//   read:K   the K-th read of a file other than standard input fails (EIO)
-//   write:K  the K-th write to standard output fails (ENOSPC)
-//   new:K    the K-th allocation with operator new throws std::bad_alloc
-//   short    every write to standard output takes 1 to 7 bytes
-//   eintr    every write to standard output is interrupted (EINTR) once
+// Preloaded into nezok (LD_PRELOAD) to make one operation fail, or calls
+// come in pieces, as NEZOK_FAULT says: a list of these, separated by commas:
+//   read:K     the K-th read of a file other than standard input fails (EIO)
+//   stdin:K    the K-th read of standard input fails (EIO)
+//   write:K    the K-th write to standard output fails (ENOSPC)
+//   new:K      the K-th allocation with operator new throws std::bad_alloc
+//   short      every write to standard output or standard error takes 1 to
+//              7 bytes
+//   eintr      every write to standard output or standard error is
+//              interrupted (EINTR) once
+//   writeagain every write to standard output or standard error finds no
+//              room yet (EAGAIN) once
 //   readeintr  every read, of standard input too, is interrupted once
-//   eagain   every read, of standard input too, finds nothing to read yet
-//            (EAGAIN) once
-// With NEZOK_FAULT_COUNT set to a path, the numbers of reads, writes and
-// allocations are written there as the program exits.
+//   eagain     every read, of standard input too, finds nothing to read yet
+//              (EAGAIN) once
+// With NEZOK_FAULT_COUNT set to a path, the numbers of reads of files other
+// than standard input, reads of standard input, writes to standard output
+// and allocations are written there as the program exits.
 
 #include <unistd.h>
 
@@ -23,36 +29,63 @@
 
 namespace {
 
-enum class Mode { None, Read, Write, New, Short, Eintr, ReadEintr, Eagain };
+enum class Counted { None, Read, Stdin, Write, New };
 
 struct Fault {
-    Mode mode = Mode::None;
-    long at = 0;
+    Counted counted = Counted::None;  // the one operation that fails
+    long at = 0;                      // its number among its kind
+    bool shortWrites = false;
+    bool writeEintr = false;
+    bool writeEagain = false;
+    bool readEintr = false;
+    bool readEagain = false;
     long reads = 0;
+    long stdinReads = 0;
     long writes = 0;
     long news = 0;
-    bool interrupted = false;  // the write now being made was interrupted once
-    bool readRefused = false;  // the read now being made was refused once
+    bool writeRefused = false;  // the write now being made was refused once
+    bool readRefused = false;   // the read now being made was refused once
 };
+
+// Sets f as the piece of NEZOK_FAULT at `piece` says.
+void parse(Fault& f, const char* piece)
+{
+    const struct {
+        const char* prefix;
+        Counted counted;
+    } counted[] = {{"read:", Counted::Read},
+                   {"stdin:", Counted::Stdin},
+                   {"write:", Counted::Write},
+                   {"new:", Counted::New}};
+    for (const auto& c : counted) {
+        const std::size_t n = std::strlen(c.prefix);
+        if (std::strncmp(piece, c.prefix, n) == 0) {
+            f.counted = c.counted;
+            f.at = std::atol(piece + n);
+        }
+    }
+    const struct {
+        const char* name;
+        bool Fault::*flag;
+    } flags[] = {{"short", &Fault::shortWrites},
+                 {"eintr", &Fault::writeEintr},
+                 {"writeagain", &Fault::writeEagain},
+                 {"readeintr", &Fault::readEintr},
+                 {"eagain", &Fault::readEagain}};
+    const std::size_t length = std::strcspn(piece, ",");
+    for (const auto& flag : flags)
+        if (std::strlen(flag.name) == length && std::strncmp(piece, flag.name, length) == 0)
+            f.*flag.flag = true;
+}
 
 Fault& fault()
 {
     static Fault f = [] {
         Fault g;
-        const char* wanted = std::getenv("NEZOK_FAULT");
-        if (!wanted) return g;
-        const struct {
-            const char* prefix;
-            Mode mode;
-        } modes[] = {{"read:", Mode::Read},   {"write:", Mode::Write}, {"new:", Mode::New},
-                     {"short", Mode::Short},  {"eintr", Mode::Eintr},  {"readeintr", Mode::ReadEintr},
-                     {"eagain", Mode::Eagain}};
-        for (const auto& m : modes) {
-            const std::size_t n = std::strlen(m.prefix);
-            if (std::strncmp(wanted, m.prefix, n) == 0) {
-                g.mode = m.mode;
-                g.at = std::atol(wanted + n);
-            }
+        for (const char* piece = std::getenv("NEZOK_FAULT"); piece != nullptr;) {
+            parse(g, piece);
+            piece = std::strchr(piece, ',');
+            if (piece != nullptr) ++piece;
         }
         return g;
     }();
@@ -68,7 +101,8 @@ struct Report {
         const char* path = std::getenv("NEZOK_FAULT_COUNT");
         if (!path) return;
         if (FILE* f = std::fopen(path, "w")) {
-            std::fprintf(f, "%ld %ld %ld\n", fault().reads, fault().writes, fault().news);
+            std::fprintf(f, "%ld %ld %ld %ld\n", fault().reads, fault().stdinReads, fault().writes,
+                         fault().news);
             std::fclose(f);
         }
     }
@@ -80,13 +114,15 @@ extern "C" ssize_t read(int fd, void* buf, std::size_t n)
 {
     static const auto real = reinterpret_cast<ReadFunction>(dlsym(RTLD_NEXT, "read"));
     Fault& f = fault();
-    if ((f.mode == Mode::ReadEintr || f.mode == Mode::Eagain) && !f.readRefused) {
+    if ((f.readEintr || f.readEagain) && !f.readRefused) {
         f.readRefused = true;
-        errno = f.mode == Mode::ReadEintr ? EINTR : EAGAIN;
+        errno = f.readEintr ? EINTR : EAGAIN;
         return -1;
     }
     f.readRefused = false;
-    if (fd != STDIN_FILENO && ++f.reads == f.at && f.mode == Mode::Read) {
+    const bool failing = fd == STDIN_FILENO ? ++f.stdinReads == f.at && f.counted == Counted::Stdin
+                                            : ++f.reads == f.at && f.counted == Counted::Read;
+    if (failing) {
         errno = EIO;
         return -1;
     }
@@ -97,26 +133,26 @@ extern "C" ssize_t write(int fd, const void* buf, std::size_t n)
 {
     static const auto real = reinterpret_cast<WriteFunction>(dlsym(RTLD_NEXT, "write"));
     Fault& f = fault();
-    if (fd != STDOUT_FILENO) return real(fd, buf, n);
-    if (f.mode == Mode::Eintr && !f.interrupted) {
-        f.interrupted = true;
-        errno = EINTR;
+    if (fd != STDOUT_FILENO && fd != STDERR_FILENO) return real(fd, buf, n);
+    if ((f.writeEintr || f.writeEagain) && !f.writeRefused) {
+        f.writeRefused = true;
+        errno = f.writeEintr ? EINTR : EAGAIN;
         return -1;
     }
-    f.interrupted = false;
-    if (++f.writes == f.at && f.mode == Mode::Write) {
+    f.writeRefused = false;
+    if (fd == STDOUT_FILENO && ++f.writes == f.at && f.counted == Counted::Write) {
         errno = ENOSPC;
         return -1;
     }
     const auto piece = static_cast<std::size_t>(1 + f.writes % 7);
-    if (f.mode == Mode::Short && n > piece) n = piece;
+    if (f.shortWrites && n > piece) n = piece;
     return real(fd, buf, n);
 }
 
 void* operator new(std::size_t n)
 {
     Fault& f = fault();
-    if (++f.news == f.at && f.mode == Mode::New) throw std::bad_alloc();
+    if (++f.news == f.at && f.counted == Counted::New) throw std::bad_alloc();
     void* p = std::malloc(n != 0 ? n : 1);
     if (!p) throw std::bad_alloc();
     return p;

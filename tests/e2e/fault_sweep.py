@@ -1,15 +1,21 @@
 """Every read, write and allocation failing in turn: runs nezok on a survey
 of several blocks with fault_shim preloaded, once for each read of the
-survey, each write to standard output and each allocation, making that one
-fail; then with writes that take 1 to 7 bytes, with writes interrupted, and
-with every read, of standard input too, interrupted or finding nothing to
-read yet once.
+survey, each read of standard input, each write to standard output and
+each allocation, making that one fail; then with writes that take 1 to 7
+bytes, with writes interrupted or finding no room yet once, and with every
+read, of standard input too, interrupted or finding nothing to read yet
+once; and the failing writes again with each write to standard output and
+standard error interrupted or finding no room yet once.
 
 A failure must end with exit status 1 and lose nothing: standard output is
 a prefix of the full output, followed, for a read or an allocation, by at
 most the file-problem line; for a write, standard error holds exactly the
-output-failure line, and otherwise nothing. Short and interrupted writes,
-and reads interrupted or made again, change no byte. Never a signal, never exit 0 with less than the full output.
+output-failure line, and otherwise nothing. A read of standard input that
+fails gives exactly the prompt and the file problem of the name as far as
+it was read: the name survey.txt.old cut short would open survey.txt,
+another survey, there. Short, interrupted and refused writes, and reads
+interrupted or made again, change no byte. Never a signal, never exit 0
+with less than the full output.
 
 Usage: fault_sweep.py <program> <shim>
 """
@@ -43,10 +49,12 @@ def main():
     program, shim = sys.argv[1:3]
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
-        with open(os.path.join(scratch, "survey.txt"), "wb") as f:
+        with open(os.path.join(scratch, "survey.txt.old"), "wb") as f:
             f.write(survey())
-        name = b"survey.txt\n"
-        file_problem = b"survey.txt fajllal problema van!\n"
+        with open(os.path.join(scratch, "survey.txt"), "wb") as f:
+            f.write(b"W d NG 700 NG\n")
+        name = b"survey.txt.old\n"
+        file_problem = b"survey.txt.old fajllal problema van!\n"
         count_path = os.path.join(scratch, "count")
 
         def run(fault=None, count=False):
@@ -62,8 +70,10 @@ def main():
         if status != 0 or err:
             sys.exit("fault_sweep: the run without a fault gave status %d, standard error %r" % (status, err))
         with open(count_path) as f:
-            reads, writes, news = (int(n) for n in f.read().split())
-        print("%d reads, %d writes, %d allocations" % (reads, writes, news))
+            reads, stdin_reads, writes, news = (int(n) for n in f.read().split())
+        print("%d reads of the survey, %d of standard input, %d writes, %d allocations"
+              % (reads, stdin_reads, writes, news))
+        prompt = full[: full.index(b"nevet:") + len(b"nevet:")]
 
         def check(fault, status, out, err):
             what = []
@@ -73,7 +83,13 @@ def main():
                 what.append("exit 0 with %d of %d bytes" % (len(out), len(full)))
             elif status not in (0, 1):
                 what.append("exit status %d" % status)
-            if fault.startswith("write:"):
+            if fault.startswith("stdin:"):
+                k = int(fault.split(":")[1])
+                sofar = prompt + name[: k - 1].rstrip(b"\n") + b" fajllal problema van!\n"
+                if (status, out, err) != (1, sofar, b""):
+                    what.append("status %d, output ending %r, standard error %r, not the file problem of %r"
+                                % (status, out[len(prompt):][-80:], err, name[: k - 1]))
+            elif fault.startswith("write:"):
                 if status != 1 or err != OUTPUT_FAILURE:
                     what.append("status %d, standard error %r" % (status, err))
                 if not full.startswith(out):
@@ -87,18 +103,25 @@ def main():
             if what:
                 failures.append("%s: %s" % (fault, "; ".join(what)))
 
-        for kind, total in (("read", reads), ("write", writes), ("new", news)):
+        if stdin_reads != len(name):
+            failures.append("%d reads of standard input for a name line of %d bytes" % (stdin_reads, len(name)))
+        for kind, total in (("read", reads), ("stdin", stdin_reads), ("write", writes), ("new", news)):
             for k in range(1, total + 1):
                 fault = "%s:%d" % (kind, k)
                 status, out, err = run(fault)
                 if status != 1:
                     failures.append("%s: exit status %d, not 1" % (fault, status))
                 check(fault, status, out, err)
-        for fault in ("short", "eintr", "readeintr", "eagain"):
+        for fault in ("short", "eintr", "writeagain", "readeintr", "eagain"):
             status, out, err = run(fault)
             if (status, out, err) != (0, full, b""):
                 failures.append("%s: status %d, %d of %d bytes, standard error %r"
                                 % (fault, status, len(out), len(full), err))
+        for k in (1, writes):
+            for refusal in ("eintr", "writeagain", "short"):
+                fault = "write:%d,%s" % (k, refusal)
+                status, out, err = run(fault)
+                check(fault, status, out, err)
     if failures:
         sys.exit("fault_sweep:\n" + "\n".join(failures[:30]) +
                  ("\n... %d more" % (len(failures) - 30) if len(failures) > 30 else ""))

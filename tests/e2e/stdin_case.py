@@ -6,8 +6,16 @@ matters: run from the tests' folder.
   --nonblocking  a name that arrives in two pieces on a pipe whose reads do
                  not wait (O_NONBLOCK): the whole name is the one opened.
   --byte-alone   the survey after its name on a pipe, whose first byte (0xFE,
-                 which may begin a UTF-16 mark) comes alone: it stays part
-                 of the first identifier.
+                 which may begin a UTF-16 mark) comes alone, and then more
+                 than a block at once: the byte stays part of the first
+                 identifier, and the read after it fills no more than the
+                 room left behind it.
+  --socket       the survey after its name, /dev/stdin, on a socket, as a
+                 parent that talks to the program through a socket pair
+                 hands it over (Linux opens no socket anew).
+  --hard-link    standard input a file whose first line names another link
+                 to the same file: that name is read from its front, as it
+                 is when the name comes through a pipe.
 
 Usage: stdin_case.py <mode> <program> <expected output>
 """
@@ -16,8 +24,10 @@ import fcntl
 import os
 import pty
 import select
+import socket
 import subprocess
 import sys
+import tempfile
 import time
 
 WAIT = 10.0  # seconds that the program may take to answer
@@ -89,8 +99,43 @@ def piped(program, pieces):
     return out, child.returncode
 
 
+def through_socket(program, stdin_bytes):
+    """Runs the program with standard input one end of a socket pair."""
+    ours, theirs = socket.socketpair()
+    child = subprocess.Popen([program], stdin=theirs, stdout=subprocess.PIPE)
+    theirs.close()
+    ours.sendall(stdin_bytes)
+    ours.shutdown(socket.SHUT_WR)
+    try:
+        out, _ = child.communicate(timeout=WAIT)
+    except subprocess.TimeoutExpired:
+        child.kill()
+        fail("the program did not end")
+    ours.close()
+    return out, child.returncode
+
+
+def hard_link(program):
+    """The output for standard input same.txt, whose first line names its
+    other link hard.txt; it must be the output for that name piped in."""
+    with tempfile.TemporaryDirectory() as folder:
+        same = os.path.join(folder, "same.txt")
+        with open(same, "wb") as f:
+            f.write(b"hard.txt\nB d X 800 NG\n")
+        os.link(same, os.path.join(folder, "hard.txt"))
+        with open(same, "rb") as f:
+            redirected = subprocess.run([program], cwd=folder, stdin=f, capture_output=True, timeout=WAIT)
+        piped = subprocess.run([program], cwd=folder, input=b"hard.txt\n", capture_output=True, timeout=WAIT)
+    if (redirected.stdout, redirected.returncode) != (piped.stdout, piped.returncode):
+        fail("standard input same.txt: status %d, output %r; the name piped in: status %d, output %r"
+             % (redirected.returncode, redirected.stdout, piped.returncode, piped.stdout))
+    return redirected.stdout, redirected.returncode
+
+
 PIECES_NONBLOCKING = [b"fixtures/exa", b"mple.txt\n"]
-PIECES_BYTE_ALONE = [b"/dev/stdin\n\xfe", b"X d NG 700 NG\n"]
+# More than the 64 KiB of a block after the lone byte, at once: a line
+# whose identifier is the byte and X, and a line of some 80 KB.
+PIECES_BYTE_ALONE = [b"/dev/stdin\n\xfe", b"X d NG 700 NG\nY d" + b" K 1" * 20000 + b" RTL\n"]
 
 
 def main():
@@ -106,10 +151,18 @@ def main():
     elif mode == "--byte-alone":
         out, status = piped(program, PIECES_BYTE_ALONE)
         want_status = 0
+    elif mode == "--socket":
+        with open("fixtures/dev_stdin_example.in", "rb") as f:
+            out, status = through_socket(program, f.read())
+        want_status = 0
+    elif mode == "--hard-link":
+        out, status = hard_link(program)
+        want_status = 0
     else:
         fail("unknown mode " + mode)
     if (out, status) != (expected, want_status):
-        fail("%s: status %d (expected %d), output %r, expected %r" % (mode, status, want_status, out, expected))
+        fail("%s: status %d (expected %d), output %r, expected %r"
+             % (mode, status, want_status, out[:2000], expected[:2000]))
 
 
 main()

@@ -8,6 +8,8 @@
 //                             bytes above 127; no final line feed
 //        many_respondents     5,000 respondents whose identifiers hold NUL
 //                             and bytes above 127; no final line feed
+//        nobody_qualifies     200,000 respondents, none of whom qualifies:
+//                             every test line is written, some 20 MB
 //        identifier_beyond_memory
 //                             a line, then an identifier of 80 MiB, which
 //                             does not fit in the 64 MiB of address space
@@ -48,6 +50,8 @@ public:
     }
 
     void found(const std::string& id) { _expected << "A felteteleknek megfelelo nezo:\n" << id << '\n'; }
+
+    void nobody() { _expected << "Nem volt megfelelo nezo.\n"; }
 
     void fileProblem(const std::string& name) { _expected << name << " fajllal problema van!\n"; }
 
@@ -135,6 +139,30 @@ void manyRespondents(Fixture& f)
     f.found(idOf(match));
 }
 
+// 200,000 respondents of one to three weeks, whose identifiers differ in
+// length, and none of whom names NG: so many test lines of every length
+// that some of them end exactly where standard output's buffer does.
+void nobodyQualifies(Fixture& f)
+{
+    const int respondents = 200000;
+    std::string previous;
+    bool previousAll600 = false;
+    for (int r = 1; r <= respondents; ++r) {
+        const std::string id = "N" + std::to_string(static_cast<std::int64_t>(r) * 7919 % 1000003);
+        const bool all600 = r % 2 == 0;
+        for (int week = 0; week <= r % 3; ++week) {
+            const int minutes = all600 ? 600 + week : 59 + 300 * week;
+            f.survey() << id << " d K " << minutes << " RTL\n";
+            f.record(id, minutes, "RTL", minutes >= 60);
+            if (week == 0 && r > 1) f.respondent(previous, previousAll600, false);
+        }
+        previous = id;
+        previousAll600 = all600;
+    }
+    f.respondent(previous, previousAll600, false);
+    f.nobody();
+}
+
 // A respondent's week, then a line whose identifier is too long to hold:
 // the test line written stays, and the file is reported.
 void identifierBeyondMemory(Fixture& f, const std::string& survey)
@@ -165,6 +193,8 @@ int main(int argc, char** argv)
         longIdentifier(f);
     } else if (which == "many_respondents") {
         manyRespondents(f);
+    } else if (which == "nobody_qualifies") {
+        nobodyQualifies(f);
     } else if (which == "identifier_beyond_memory") {
         identifierBeyondMemory(f, argv[2]);
     } else {

@@ -1,0 +1,30 @@
+#ifndef NEZOK_IO_WRITE_OUT_H
+#define NEZOK_IO_WRITE_OUT_H
+
+// When the program's output is written, decided here for the whole program.
+// What is put into standard output stays in its buffer until one of three
+// moments, and is written out then:
+// - before every read that may wait, of standard input or of the survey:
+//   the input is tied to the output (io::Tie), so that what was put shows
+//   before the program waits for more;
+// - when the buffer is full, or a text does not fit in its room left
+//   (StandardOutput, TextOutput::start);
+// - at the end of the run (main).
+// Nothing else writes it out. A write that fails at any of these moments
+// ends the run: the program's own code throws it with throwWriteFailure(),
+// and std::cout, whose exceptions main sets, throws the same type.
+
+#include <streambuf>
+
+namespace io {
+
+// Throws std::ios_base::failure: what a failed write of the output becomes.
+[[noreturn]] void throwWriteFailure();
+
+// Writes out what `out` holds (its pubsync). Throws as throwWriteFailure()
+// does if that fails.
+void writeOut(std::streambuf& out);
+
+}  // namespace io
+
+#endif
