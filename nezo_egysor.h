@@ -94,6 +94,10 @@ public:
     // True before first() and once the data has ended.
     bool end() const { return _end; }
 
+    // The output that the test lines go to, so that a layer built on the
+    // records echoes its own into the same one, in order with them.
+    io::TextOutput& output() const { return _out; }
+
 private:
     // Reads the next line into _cur; false, with _cur as it was, at the end
     // of the data.

@@ -24,4 +24,4 @@ void valaszoloEnor::next()
     echo();
 }
 
-void valaszoloEnor::echo() { echo::echoTo(_out, _cur, "Oszesitett adat: "); }
+void valaszoloEnor::echo() { echo::echoTo(y.output(), _cur, "Oszesitett adat: "); }

@@ -7,7 +7,6 @@
 // completes as a test line.
 
 #include <cassert>
-#include <iostream>
 #include <ostream>
 #include <string>
 
@@ -45,12 +44,12 @@ public:
     // Opens the file named str, as nezoEnor does, and echoes to standard
     // output; reads nothing. Throws nezoEnor::MissingInputFile if the file
     // cannot be opened. REQUIRES: as nezoEnor's.
-    explicit valaszoloEnor(const std::string& str) : y(str), _out(io::textOutputOf(std::cout)) {}
+    explicit valaszoloEnor(const std::string& str) : y(str) {}
 
     // Reads the survey from in and echoes to out, to which in is tied while
     // the enumerator lives, as nezoEnor does; reads nothing. REQUIRES: in
     // and out outlive the enumerator; in is tied to nothing else meanwhile.
-    valaszoloEnor(io::InputSource& in, io::TextOutput& out) : y(in, out), _out(out) {}
+    valaszoloEnor(io::InputSource& in, io::TextOutput& out) : y(in, out) {}
 
     valaszoloEnor(const valaszoloEnor&) = delete;
     valaszoloEnor& operator=(const valaszoloEnor&) = delete;
@@ -85,13 +84,13 @@ public:
     bool end() const { return _end; }
 
 private:
-    // Writes "Oszesitett adat: ", _cur's test line and an empty line to _out.
+    // Writes "Oszesitett adat: ", _cur's test line and an empty line to the
+    // output that y echoes to.
     void echo();
 
     nezoEnor y;
     valaszolo _cur;
     bool _end = true;
-    io::TextOutput& _out;
 };
 
 #endif
