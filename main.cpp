@@ -28,14 +28,14 @@ void waitForEnter()
     std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
-// Searches the survey named `name`, echoing its test lines, and says the
+// Searches the survey named `fname`, echoing its test lines, and says the
 // verdict. Returns the exit status: 1 if the file cannot be read. Throws
 // std::bad_alloc where memory runs out, and as io/write_out.h says where
 // the output cannot be written.
-int search(const std::string& name)
+int search(const std::string& fname)
 {
     try {
-        valaszoloEnor t(name);
+        valaszoloEnor t(fname);
         bool l = false;
         valaszolo elem;
         // The search steps past a match too, so the respondent after it is
@@ -52,7 +52,7 @@ int search(const std::string& name)
             std::cout << "Nem volt megfelelo nezo.\n";
         }
         return 0;
-    } catch (nezoEnor::FileError) {
+    } catch (nezoEnor::FileError err) {
         return 1;
     }
 }
@@ -71,17 +71,17 @@ int run(io::InputSource& in, io::StandardOutput& out)
                      "legalabb egyszer az NG csatornat jelolte meg kedvenckent.\n";
         std::cout << "Adja meg az input fajl nevet:";
         int status = 1;
-        std::string named;  // the name as far as it was read
+        std::string fname;  // the name as far as it was read
         try {
             const FileName given = readFileName(in, port::namesMayBeQuoted(), port::longestName());
-            named = given.name;
+            fname = given.name;
             // A name cut short by a failed read would open another file; one
             // too long opens none. Either is a problem of the file so named.
-            if (given.problem == FileName::Whole) status = search(named);
+            if (given.problem == FileName::Whole) status = search(fname);
         } catch (const std::bad_alloc&) {
             // A word longer than the memory left: the file cannot be read.
         }
-        if (status == 1) std::cout << named << " fajllal problema van!\n";
+        if (status == 1) std::cout << fname << " fajllal problema van!\n";
         if (port::consoleClosesOnExit()) waitForEnter();
         io::writeOut(out);
         return status;
