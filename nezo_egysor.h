@@ -77,7 +77,8 @@ public:
 
     // Reads the survey from in and echoes to out, which is written out
     // before each read of in (in is tied to it); reads nothing.
-    // REQUIRES: in and out outlive the enumerator.
+    // REQUIRES: in and out outlive the enumerator; in's capacity is at
+    // least SurveyText::kLeastCapacity.
     nezoEnor(io::InputSource& in, io::TextOutput& out);
 
     nezoEnor(const nezoEnor&) = delete;

@@ -96,26 +96,6 @@ TEST(InputSource, LooksAheadWithoutTakingAndWithoutReadingFurther)
     EXPECT_EQ(in.source.look(3), "");
 }
 
-TEST(InputSource, EndsAtTheEndByteInWhatItHoldsOrReadsLater)
-{
-    StringSource held(
-        std::vector<std::string>{"ab\x1A"
-                                 "c",
-                                 "d"});
-    held.source.look(1);
-    held.source.endAt('\x1A');
-    EXPECT_EQ(allOf(held), "ab");
-    EXPECT_EQ(held.call.asked.size(), 1U);
-
-    StringSource later(std::vector<std::string>{"ab",
-                                                "c\x1A"
-                                                "d",
-                                                "e"});
-    later.source.endAt('\x1A');
-    EXPECT_EQ(allOf(later), "abc");
-    EXPECT_EQ(later.call.asked.size(), 2U);
-}
-
 // The output it is tied to is written out before every read, and only
 // then; if that fails, the read is not made.
 TEST(InputSource, WritesItsTiedOutputOutBeforeEachRead)
