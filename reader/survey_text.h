@@ -23,8 +23,8 @@ public:
     static constexpr std::size_t kLeastCapacity = 4;
 
     // Reads nothing yet. REQUIRES: in outlives the object, and its capacity
-    // is at least kLeastCapacity (open() ends the program where it is not
-    // and a first byte may begin a mark).
+    // is at least kLeastCapacity; where it is not, open() ends the program
+    // once it must look at more bytes than in holds (see look()).
     explicit SurveyText(io::InputSource& in) : _in(in) {}
     SurveyText(const SurveyText&) = delete;
     SurveyText& operator=(const SurveyText&) = delete;
