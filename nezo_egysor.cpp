@@ -29,13 +29,14 @@ nezoEnor::nezoEnor(io::InputSource& in, io::TextOutput& out) : _out(out), _text(
 // Inline in next(), as a part of each step.
 inline bool nezoEnor::read()
 {
-    if (!_lines) _lines.emplace(_text.open());
+    if (!_lines) _lines.emplace(_text);
     LineFields line;
     const bool read = _lines->read(line);
-    // A line cut short by a failure is no line of the survey.
-    if (_text.failed()) throw InputReadError;
+    // A line cut short by a failure, or whose minutes add up beyond the
+    // range of sumido, is no line of the survey: one check for both.
+    if (_lines->fault() != LineReader::None)
+        throw _lines->fault() == LineReader::SumOutOfRange ? SumOutOfRange : InputReadError;
     if (!read) return false;
-    if (line.sumOutOfRange) throw SumOutOfRange;
     // A line with no word keeps the identifier of the line before.
     if (!line.identifier.empty() && !sameBytes(_cur.id, line.identifier)) _cur.id.assign(line.identifier);
     _cur.mind60 = line.allAtLeast60;

@@ -60,7 +60,8 @@ public:
     // Reads the survey from in and echoes to out, to which in is tied while
     // the enumerator lives (io::Tie): untied when it goes, in may be read
     // after it, out gone or not. Reads nothing. REQUIRES: in and out
-    // outlive the enumerator; in is tied to nothing else meanwhile.
+    // outlive the enumerator; in is tied to nothing else meanwhile; its
+    // capacity is at least SurveyText::kLeastCapacity.
     nezoEnor(io::InputSource& in, io::TextOutput& out);
 
     nezoEnor(const nezoEnor&) = delete;

@@ -1,6 +1,7 @@
 #include "io/input_source.h"
 
 #include <cassert>
+#include <cstdlib>
 #include <cstring>
 
 #include "io/write_out.h"
@@ -16,18 +17,10 @@ InputSource::InputSource(port::ReadCall& call, char* buffer, std::size_t capacit
 
 std::string_view InputSource::look(std::size_t n)
 {
-    assert(n <= _capacity);
+    // Bytes past the capacity could never be held together.
+    if (n > _capacity) std::abort();
     while (static_cast<std::size_t>(egptr() - gptr()) < n && readMore()) {}
     return {gptr(), static_cast<std::size_t>(egptr() - gptr())};
-}
-
-void InputSource::endAt(char c)
-{
-    _endByte = c;
-    if (const void* at = std::memchr(gptr(), c, static_cast<std::size_t>(egptr() - gptr()))) {
-        setg(eback(), gptr(), static_cast<char*>(const_cast<void*>(at)));
-        _ended = true;
-    }
 }
 
 InputSource::int_type InputSource::underflow()
@@ -78,12 +71,6 @@ std::size_t InputSource::readInto(char* into, std::size_t roomLeft)
         if (t.bytes == 0) {
             _ended = true;
             return 0;
-        }
-        if (_endByte) {
-            if (const void* at = std::memchr(into, *_endByte, t.bytes)) {
-                _ended = true;
-                return static_cast<std::size_t>(static_cast<const char*>(at) - into);
-            }
         }
         return t.bytes;
     }

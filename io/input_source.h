@@ -9,7 +9,6 @@
 
 #include <cassert>
 #include <cstddef>
-#include <optional>
 #include <streambuf>
 #include <string_view>
 
@@ -28,13 +27,9 @@ public:
 
     // The next bytes not yet taken, at least n of them unless the input
     // ends first: reads until it holds n, waiting for no more than that.
-    // They stay until taken. REQUIRES: n is at most the capacity.
+    // They stay until taken. REQUIRES: n is at most the capacity; checked
+    // in every build, ending the program where it is broken.
     std::string_view look(std::size_t n);
-
-    // Ends the input at its first byte c from the position on, as Windows'
-    // text mode ends a file at Ctrl-Z: that byte and all after it are never
-    // given.
-    void endAt(char c);
 
     // True once a read failed. The input has ended there; bytes read before
     // the failure are still given.
@@ -67,8 +62,7 @@ private:
     char* _buffer;
     std::size_t _capacity;
     std::streambuf* _tie = nullptr;  // written out before each read: see Tie
-    std::optional<char> _endByte;
-    bool _ended = false;  // a read gave nothing, failed, or met the end byte: no read is made again
+    bool _ended = false;             // a read gave nothing or failed: no read is made again
     bool _failed = false;
 };
 

@@ -2,18 +2,23 @@
 #define NEZOK_READER_BLOCK_H
 
 // The bytes of a stream buffer, read forward a block at a time. A line feed
-// stands after the last byte of each block, so that every scan stops there
-// at the latest; atEnd() tells it from a line feed of the input.
+// stands at the block's limit, right after its last byte, so that every
+// scan stops there at the latest; atEnd() tells it from a line feed of the
+// input. Past the limit, kReadPast bytes more can be read, for the scans
+// that look at 16 bytes at a time (see findSpace).
 
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <streambuf>
-#include <string_view>
 #include <vector>
 
 class Block {
 public:
+    // The bytes after the limit that can be read: a scan of 16 bytes at a
+    // time reads 15 past the line feed it stops at.
+    static constexpr std::size_t kReadPast = 15;
+
     // Reads nothing yet: the block is empty.
     // REQUIRES: blockSize is at least 1 and below 2^32.
     Block(std::streambuf& in, std::size_t blockSize);
@@ -24,7 +29,7 @@ public:
     char peek() const { return *_p; }
 
     // True once every byte of the block has been passed.
-    bool atEnd() const { return _p == _end; }
+    bool atEnd() const { return _p == _limit; }
 
     // REQUIRES: !atEnd().
     void advance()
@@ -33,23 +38,13 @@ public:
         ++_p;
     }
 
-    // Passes blank, tab, vertical tab, form feed and carriage return.
-    void skipBlanks();
-
-    // Passes the bytes up to the next white space, or to the end of the
-    // block, and returns them; they stay valid until the next refill().
-    std::string_view word();
-
-    // Passes decimal digits as passDigits does. Returns how many it passed.
-    std::size_t digits(std::uint64_t& magnitude);
-
-    // The end of the block: its line feed.
-    const char* end() const { return _end; }
+    // The block's own line feed, after its last byte.
+    const char* limit() const { return _limit; }
 
     // The next byte not yet passed.
     const char* position() const { return _p; }
 
-    // The next line feed from the position on; end() if the block holds
+    // The next line feed from the position on; limit() if the block holds
     // none but its own. Every byte up to it may be read.
     const char* nextLineFeed() const;
 
@@ -57,10 +52,10 @@ public:
     // that the line there lies whole in the block.
     bool holdsLineEnd() const { return _p < _pastLastLineFeed; }
 
-    // Passes the bytes before p. REQUIRES: p lies from position() to end().
+    // Passes the bytes before p. REQUIRES: p lies from position() to limit().
     void skipTo(const char* p)
     {
-        assert(p >= _p && p <= _end);
+        assert(p >= _p && p <= _limit);
         _p = p;
     }
 
@@ -70,21 +65,17 @@ public:
     // gives, as io::InputSource and Utf16Decoder do; so the block never
     // waits for more than that. False, with an empty block, at the end of
     // the input. Throws what the stream buffer throws.
+    // REQUIRES: atEnd(), so that no byte of the block is dropped unread.
     bool refill();
-
-    // Passes a UTF-8 byte order mark (EF BB BF) that begins the input; the
-    // bytes of an incomplete one become the block. REQUIRES: nothing has
-    // been read.
-    void skipByteOrderMark();
 
 private:
     void setBlock(std::size_t size);
 
     std::streambuf& _in;
     std::size_t _blockSize;
-    std::vector<char> _bytes;                 // the block, its line feed, and room for findSpace past it
-    const char* _p = nullptr;                 // the next byte not yet passed
-    const char* _end = nullptr;               // the block's line feed
+    std::vector<char> _bytes;      // the block, its line feed, and the bytes that can be read past it
+    const char* _p = nullptr;      // the next byte not yet passed
+    const char* _limit = nullptr;  // the block's line feed
     const char* _pastLastLineFeed = nullptr;  // past the block's last line feed; its start if none
 };
 

@@ -1,8 +1,8 @@
 #ifndef NEZOK_READER_LINE_READER_H
 #define NEZOK_READER_LINE_READER_H
 
-// A survey read line by line from a stream buffer, each line interpreted
-// into its fields. Memory grows with the longest word, not with the line.
+// A survey read line by line from its text, each line interpreted into its
+// fields. Memory grows with the longest word, not with the line.
 
 #include <cstddef>
 #include <streambuf>
@@ -10,47 +10,75 @@
 #include "io/block_size.h"
 #include "reader/block.h"
 #include "reader/line_grammar.h"
+#include "reader/survey_text.h"
 #include "reader/words.h"
 
 class LineReader {
 public:
-    // Reads nothing yet. REQUIRES: blockSize is at least 1 and below 2^32.
+    // What ended the reading before the end of the data.
+    enum Fault {
+        None = 0,
+        TextFailed,     // the text could not be read on (see SurveyText::failed)
+        SumOutOfRange,  // a line's minutes add up beyond the range of its sum
+    };
+
+    // Reads the lines of a text that cannot fail, as it is; reads nothing
+    // yet. REQUIRES: in outlives the reader; blockSize is at least 1 and
+    // below 2^32.
     explicit LineReader(std::streambuf& in, std::size_t blockSize = io::kBlockSize) : _block(in, blockSize) {}
+
+    // Opens the survey's text (see SurveyText::open) and reads its lines;
+    // fault() tells where the text fails. REQUIRES: as SurveyText::open's,
+    // text outlives the reader, and blockSize as above.
+    explicit LineReader(SurveyText& text, std::size_t blockSize = io::kBlockSize)
+        : _block(text.open(), blockSize), _text(&text)
+    {
+    }
+
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
     // Reads the next line, its line feed included, into `line` as
     // interpret() gives it; the views stay valid until the next read.
     // Returns false, leaving `line` as it was, if no byte is left or the
-    // line is exactly empty. A UTF-8 byte order mark (EF BB BF) as the very
-    // first bytes of the input is skipped. A line ends at a line feed; a CR
-    // right before it is not part of the line. Waits for no more input than
-    // the line needs.
+    // line is exactly empty: the data ends there. A line ends at a line
+    // feed; a CR right before it is not part of the line. Waits for no more
+    // input than the line needs. Where the text fails within the line or
+    // before it, or the line's minutes add up beyond the range of the sum,
+    // fault() is set after the read, whatever it returns: the line is then
+    // no line of the survey, and the reading ends there.
     // Throws what the stream buffer throws when a read fails.
+    // REQUIRES: fault() is None.
     bool read(LineFields& line);
 
+    // None until the reading ends at a fault.
+    Fault fault() const { return _fault; }
+
 private:
+    // Sets the fault of a text that has ended within a line or before it.
+    void noteTextEnd()
+    {
+        if (_text != nullptr && _text->failed()) _fault = TextFailed;
+    }
+
     Block _block;
-    WordRooms _rooms;         // for words that go on past the block
-    bool _roomsUsed = false;  // by the line last read
-    bool _atStart = true;     // nothing has been read yet
+    const SurveyText* _text = nullptr;  // the text, where it can fail
+    WordBuffers _buffers;               // for words that go on past the block
+    bool _buffersUsed = false;          // by the line last read
+    Fault _fault = None;
 };
 
 // Inline, so that the enumerator's step reads its line with no call.
 inline bool LineReader::read(LineFields& line)
 {
     // The words of the line before are no longer needed.
-    if (_roomsUsed) {
-        _rooms.giveBackLarge();
-        _roomsUsed = false;
+    if (_buffersUsed) {
+        _buffers.giveBackLargeCapacity();
+        _buffersUsed = false;
     }
-    if (_block.atEnd()) {
-        // Only the empty block before the first read can be at the start.
-        if (_atStart) {
-            _atStart = false;
-            _block.skipByteOrderMark();
-        }
-        if (_block.atEnd() && !_block.refill()) return false;
+    if (_block.atEnd() && !_block.refill()) {
+        noteTextEnd();
+        return false;
     }
     // A CR before the line feed is dropped. Anywhere else a CR is white
     // space, so passing it changes nothing.
@@ -63,17 +91,23 @@ inline bool LineReader::read(LineFields& line)
         return false;
     }
 
-    // Most lines lie whole in the block and are read straight from it;
-    // a line that goes on past the block is read across refills.
+    // Most lines lie whole in the block and are read straight from it; no
+    // read of the text comes between, and their sum cannot leave its range.
+    // A line that goes on past the block is read across refills.
     if (_block.holdsLineEnd()) {
-        WordsInBlock is(_block.position(), _block.end());
+        WordsInBlock is(_block);
         line = interpret(is);
         _block.skipTo(is.position() + 1);
     } else {
-        WordsAcrossBlocks is(_block, _rooms);
-        _roomsUsed = true;
+        WordsAcrossBlocks is(_block, _buffers);
+        _buffersUsed = true;
         line = interpret(is);
-        if (!_block.atEnd()) _block.advance();  // the line feed
+        if (line.sumOutOfRange) _fault = SumOutOfRange;
+        if (_block.atEnd()) {
+            noteTextEnd();  // the line has met the end of the text
+        } else {
+            _block.advance();  // the line feed
+        }
     }
     return true;
 }

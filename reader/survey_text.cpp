@@ -1,32 +1,43 @@
 #include "reader/survey_text.h"
 
 #include <string_view>
+#include <utility>
 
 #include "port/port.h"
+#include "reader/utf8_mark.h"
 
 namespace {
 
-// The byte order of the UTF-16 mark that `first` begins, if it is one.
-std::optional<ByteOrder> utf16MarkOf(std::string_view first)
+// Looks at the bytes not yet taken for `mark`, one byte more at a time
+// while they match it, so that no byte after the first that differs is
+// waited for. True if the whole mark stands there; the bytes stay.
+bool beginsWith(io::InputSource& in, std::string_view mark)
 {
-    if (first == "\xFF\xFE") return ByteOrder::LittleEndian;
-    if (first == "\xFE\xFF") return ByteOrder::BigEndian;
-    return std::nullopt;
+    for (std::size_t n = 1; n <= mark.size(); ++n) {
+        if (in.look(n).substr(0, n) != mark.substr(0, n)) return false;
+    }
+    return true;
+}
+
+void pass(io::InputSource& in, std::size_t bytes)
+{
+    for (; bytes > 0; --bytes) in.sbumpc();
 }
 
 }  // namespace
 
 std::streambuf& SurveyText::open()
 {
-    // A second byte is waited for only where the first may begin a mark.
-    const std::string_view first = _in.look(1).substr(0, 1);
-    if (first == "\xFF" || first == "\xFE") {
-        if (const auto order = utf16MarkOf(_in.look(2).substr(0, 2))) {
-            _in.sbumpc();
-            _in.sbumpc();
-            return _utf16.emplace(_in, *order);
+    // Each UTF-16 mark twice: the second is the text's own U+FEFF.
+    for (const auto& [twice, order] :
+         {std::pair{std::string_view("\xFF\xFE\xFF\xFE"), ByteOrder::LittleEndian},
+          std::pair{std::string_view("\xFE\xFF\xFE\xFF"), ByteOrder::BigEndian}}) {
+        if (beginsWith(_in, twice.substr(0, 2))) {
+            pass(_in, beginsWith(_in, twice) ? 4 : 2);
+            return _utf16.emplace(_in, order);
         }
     }
-    if (port::ctrlZEndsText()) _in.endAt('\x1A');
+    if (beginsWith(_in, kUtf8Mark)) pass(_in, kUtf8Mark.size());
+    if (port::ctrlZEndsText()) return _beforeCtrlZ.emplace(_in);
     return _in;
 }

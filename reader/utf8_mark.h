@@ -7,6 +7,8 @@
 #include <streambuf>
 #include <string_view>
 
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // Passes the bytes of the mark that begin `in`. Returns those of them that
 // are not the mark but the input's own, as it is incomplete: empty if the
 // whole mark, or none of it, stood there. Throws what `in` throws.

@@ -2,24 +2,24 @@
 
 #include "io/kept_capacity.h"
 
-void WordRooms::giveBackLarge()
+void WordBuffers::giveBackLargeCapacity()
 {
     io::giveBackLargeCapacity(identifier);
     io::giveBackLargeCapacity(channel);
     io::giveBackLargeCapacity(other);
 }
 
-bool WordsAcrossBlocks::wordInto(std::string_view& w, std::string& room)
+bool WordsAcrossBlocks::wordInto(std::string_view& w, std::string& buffer)
 {
     if (!skipSpace()) return false;
-    w = _block.word();
+    w = blockWord();
     if (!_block.atEnd()) return true;
-    room.assign(w);
+    buffer.assign(w);
     while (refill()) {
-        room.append(_block.word());
+        buffer.append(blockWord());
         if (!_block.atEnd()) break;
     }
-    w = room;
+    w = buffer;
     return true;
 }
 
@@ -28,8 +28,8 @@ bool WordsAcrossBlocks::keep(Kept& k)
     if (!skipSpace()) return false;
     // The word read now replaces k's: it need not move on a refill.
     k.inBlock = false;
-    wordInto(k.word, k.room);
-    k.inBlock = k.word.data() != k.room.data();
+    wordInto(k.word, k.buffer);
+    k.inBlock = k.word.data() != k.buffer.data();
     return true;
 }
 
@@ -43,7 +43,7 @@ bool WordsAcrossBlocks::number(std::int32_t& n)
     }
     std::uint64_t magnitude = 0;
     std::size_t digits = 0;
-    do digits += _block.digits(magnitude);
+    do digits += blockDigits(magnitude);
     while (_block.atEnd() && refill());
     return toMinutes(sign, magnitude, digits, n);
 }
@@ -57,7 +57,7 @@ void WordsAcrossBlocks::skipRest()
 bool WordsAcrossBlocks::skipSpace()
 {
     for (;;) {
-        _block.skipBlanks();
+        skipBlanks();
         if (_block.peek() != '\n') return true;
         if (!_block.atEnd() || !refill()) return false;
     }
@@ -67,10 +67,24 @@ bool WordsAcrossBlocks::refill()
 {
     for (Kept* k : {&_identifier, &_channel}) {
         if (k->inBlock) {
-            k->room.assign(k->word);
-            k->word = k->room;
+            k->buffer.assign(k->word);
+            k->word = k->buffer;
             k->inBlock = false;
         }
     }
     return _block.refill();
+}
+
+std::string_view WordsAcrossBlocks::blockWord()
+{
+    const char* begin = _block.position();
+    _block.skipTo(findSpace(begin));
+    return {begin, static_cast<std::size_t>(_block.position() - begin)};
+}
+
+std::size_t WordsAcrossBlocks::blockDigits(std::uint64_t& magnitude)
+{
+    const char* begin = _block.position();
+    _block.skipTo(passDigits(begin, magnitude));
+    return static_cast<std::size_t>(_block.position() - begin);
 }

@@ -21,6 +21,8 @@
 // identifierRead() and lastChannel() (empty until read) stay valid to the
 // end of the line; a word of word() until the next read.
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -30,12 +32,17 @@
 #include "reader/minutes.h"
 #include "reader/white_space.h"
 
-// Reads a line that the block holds whole; so no read of the input can come
-// between. Every word views the block.
+// Reads the line at the block's position, which the block holds whole; so
+// no read of the input can come between. Every word views the block, and
+// its scans read past the block's limit as far as the block allows.
 class WordsInBlock {
 public:
-    // REQUIRES: a line feed stands at or after p, and at end at the latest.
-    WordsInBlock(const char* p, const char* end) : _p(p), _end(end) {}
+    // REQUIRES: block.holdsLineEnd(); block outlives the reader and is not
+    // changed while the line is read.
+    explicit WordsInBlock(const Block& block) : _p(block.position()), _limit(block.limit())
+    {
+        assert(block.holdsLineEnd());
+    }
 
     bool word(std::string_view& w)
     {
@@ -104,7 +111,7 @@ public:
     {
         // Mostly the line ends right after the words that were read.
         if (*_p != '\n')
-            _p = static_cast<const char*>(std::memchr(_p, '\n', static_cast<std::size_t>(_end - _p) + 1));
+            _p = static_cast<const char*>(std::memchr(_p, '\n', static_cast<std::size_t>(_limit - _p) + 1));
     }
 
     // The next byte not yet read: after skipRest(), the line's line feed.
@@ -124,31 +131,37 @@ private:
     }
 
     const char* _p;
-    const char* _end;
+    const char* _limit;
     std::string_view _identifier;
     const char* _channelBegin = nullptr;
     const char* _channelEnd = nullptr;
 };
 
-// The room that words read across blocks are put together in, kept from
+// The buffers that words read across blocks are put together in, kept from
 // one line to the next.
-struct WordRooms {
+struct WordBuffers {
     std::string identifier;
     std::string channel;
     std::string other;
 
-    // Gives back the room of a long word, keeping what a usual line needs.
-    void giveBackLarge();
+    // Gives back the memory of a buffer that grew for a long word, keeping
+    // the capacity that a usual line needs (see io::kKeptCapacity).
+    void giveBackLargeCapacity();
 };
 
 // Reads a line from the block's position on, refilling the block as the
 // line goes on past it. A word that meets the end of the block is put
-// together in one of the rooms; an identifier or channel that views the
-// block moves into its room before the block is refilled.
+// together in one of the buffers; an identifier or channel that views the
+// block moves into its buffer before the block is refilled.
 class WordsAcrossBlocks {
 public:
-    WordsAcrossBlocks(Block& block, WordRooms& rooms)
-        : _block(block), _other(rooms.other), _identifier{{}, rooms.identifier}, _channel{{}, rooms.channel}
+    // REQUIRES: block and buffers outlive the reader, and nothing else
+    // reads the block while the line is read.
+    WordsAcrossBlocks(Block& block, WordBuffers& buffers)
+        : _block(block),
+          _other(buffers.other),
+          _identifier{{}, buffers.identifier},
+          _channel{{}, buffers.channel}
     {
     }
 
@@ -172,13 +185,13 @@ private:
     // A word that stays valid to the end of the line.
     struct Kept {
         std::string_view word;
-        std::string& room;
-        bool inBlock = false;  // word views the block, not room
+        std::string& buffer;
+        bool inBlock = false;  // word views the block, not buffer
     };
 
     // As word(), putting a word that meets the end of the block together
-    // in room.
-    bool wordInto(std::string_view& w, std::string& room);
+    // in buffer.
+    bool wordInto(std::string_view& w, std::string& buffer);
 
     // As word(), into k; k keeps its word if there is none.
     bool keep(Kept& k);
@@ -188,8 +201,21 @@ private:
     bool skipSpace();
 
     // Reads the next block, first moving the kept words out of the one
-    // that is about to be overwritten.
+    // that is about to be overwritten. REQUIRES: the block is at its end.
     bool refill();
+
+    // The lexing of the block's bytes: each passes what it reads. All stop
+    // at the block's limit at the latest.
+
+    // Passes blank, tab, vertical tab, form feed and carriage return.
+    void skipBlanks() { _block.skipTo(passBlanks(_block.position())); }
+
+    // Passes the bytes up to the next white space, or to the end of the
+    // block, and returns them; they stay valid until the next refill.
+    std::string_view blockWord();
+
+    // Passes decimal digits as passDigits does. Returns how many it passed.
+    std::size_t blockDigits(std::uint64_t& magnitude);
 
     Block& _block;
     std::string& _other;

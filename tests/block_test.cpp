@@ -2,19 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include "reader/minutes.h"
+#include "reader/white_space.h"
 
 namespace {
 
 // What the block holds, its line feed left out.
 std::string_view bytes(const Block& b)
 {
-    return {b.position(), static_cast<std::size_t>(b.end() - b.position())};
+    return {b.position(), static_cast<std::size_t>(b.limit() - b.position())};
 }
 
 TEST(Block, IsEmptyUntilRefilledThenEndsInALineFeed)
@@ -24,10 +23,8 @@ TEST(Block, IsEmptyUntilRefilledThenEndsInALineFeed)
     EXPECT_TRUE(b.atEnd());
     ASSERT_TRUE(b.refill());
     EXPECT_EQ(bytes(b), "ab cd");
-    EXPECT_EQ(*b.end(), '\n');
-    EXPECT_EQ(b.word(), "ab");
-    b.skipBlanks();
-    EXPECT_EQ(b.word(), "cd");
+    EXPECT_EQ(*b.limit(), '\n');
+    b.skipTo(b.limit());
     EXPECT_TRUE(b.atEnd());
     EXPECT_EQ(b.peek(), '\n');
     EXPECT_FALSE(b.refill());
@@ -42,6 +39,7 @@ TEST(Block, RefillTakesAtMostTheBlockSize)
     while (b.refill()) {
         EXPECT_LE(bytes(b).size(), 3u);
         seen += bytes(b);
+        b.skipTo(b.limit());
     }
     EXPECT_EQ(seen, "abcdefgh");
 }
@@ -53,7 +51,7 @@ TEST(Block, NextLineFeedIsTheInputsOrTheBlocksOwn)
     ASSERT_TRUE(b.refill());
     EXPECT_EQ(b.nextLineFeed(), b.position() + 2);
     b.skipTo(b.nextLineFeed() + 1);
-    EXPECT_EQ(b.nextLineFeed(), b.end());
+    EXPECT_EQ(b.nextLineFeed(), b.limit());
 }
 
 TEST(Block, HoldsALineEndWhileALineFeedOfTheInputFollows)
@@ -71,52 +69,18 @@ TEST(Block, HoldsALineEndWhileALineFeedOfTheInputFollows)
     EXPECT_FALSE(b.holdsLineEnd()) << "only its own line feed follows";
 }
 
-// However many digits follow, the magnitude stays out of the minutes'
-// range once it has left it: it never wraps back into it.
-TEST(Block, DigitsPassedKeepAValueOutOfRangeOutOfRange)
+// A scan that looks at 16 bytes at a time finds the block's own line feed
+// after a word that fills the block, reading up to kReadPast bytes past it:
+// those are the block's (the sanitizers tell a read past them).
+TEST(Block, AWordThatFillsTheBlockEndsAtItsLimit)
 {
-    std::stringbuf in("0042x99999999999999999999 18446744073709551617 ");
-    Block b(in, 64);
-    ASSERT_TRUE(b.refill());
-    std::uint64_t m = 0;
-    EXPECT_EQ(b.digits(m), 4u);
-    EXPECT_EQ(m, 42u);
-    b.advance();
-    for (const std::size_t digits : {20u, 20u}) {
-        m = 0;
-        EXPECT_EQ(b.digits(m), digits);
-        EXPECT_GT(m, kMagnitudeLimit);
-        b.advance();
+    for (const std::size_t blockSize : {1, 5, 16, 17, 100}) {
+        std::stringbuf in(std::string(blockSize, 'a'));
+        Block b(in, blockSize);
+        ASSERT_TRUE(b.refill());
+        ASSERT_EQ(bytes(b).size(), blockSize);
+        EXPECT_EQ(findSpace(b.position()), b.limit()) << "block " << blockSize;
     }
 }
-
-struct MarkCase {
-    const char* name;
-    std::string input;
-    std::string after;  // the bytes that the block and refills give after skipByteOrderMark
-};
-
-void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
-
-class ByteOrderMarkTest : public testing::TestWithParam<MarkCase> {};
-
-TEST_P(ByteOrderMarkTest, LeavesTheseBytes)
-{
-    std::stringbuf in(GetParam().input);
-    Block b(in, 4);
-    b.skipByteOrderMark();
-    std::string seen(bytes(b));
-    while (b.refill()) seen += bytes(b);
-    EXPECT_EQ(seen, GetParam().after);
-}
-
-INSTANTIATE_TEST_SUITE_P(Starts, ByteOrderMarkTest,
-                         testing::Values(MarkCase{"Whole", "\xEF\xBB\xBFV1 d", "V1 d"},
-                                         MarkCase{"Alone", "\xEF\xBB\xBF", ""},
-                                         MarkCase{"Twice", "\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF"},
-                                         MarkCase{"FirstByteOnly", "\xEFX", "\xEFX"},
-                                         MarkCase{"TwoBytesOnly", "\xEF\xBB", "\xEF\xBB"},
-                                         MarkCase{"None", "V1 d", "V1 d"}, MarkCase{"Empty", "", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -96,26 +96,6 @@ TEST(InputSource, LooksAheadWithoutTakingAndWithoutReadingFurther)
     EXPECT_EQ(in.source.look(3), "");
 }
 
-TEST(InputSource, EndsAtTheEndByteInWhatItHoldsOrReadsLater)
-{
-    StringSource held(
-        std::vector<std::string>{"ab\x1A"
-                                 "c",
-                                 "d"});
-    held.source.look(1);
-    held.source.endAt('\x1A');
-    EXPECT_EQ(allOf(held), "ab");
-    EXPECT_EQ(held.call.asked.size(), 1U);
-
-    StringSource later(std::vector<std::string>{"ab",
-                                                "c\x1A"
-                                                "d",
-                                                "e"});
-    later.source.endAt('\x1A');
-    EXPECT_EQ(allOf(later), "abc");
-    EXPECT_EQ(later.call.asked.size(), 2U);
-}
-
 // An output that counts how often it is written out.
 class Counting : public std::stringbuf {
 public:

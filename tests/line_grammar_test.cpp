@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
 
+#include "reader/block.h"
 #include "reader/words.h"
 
 namespace {
@@ -16,8 +18,10 @@ using Fields = std::tuple<std::string, std::string, std::int64_t, bool>;
 
 Fields fieldsOf(const std::string& line)
 {
-    const std::string bytes = line + '\n' + std::string(16, 'x');
-    WordsInBlock is(bytes.data(), bytes.data() + line.size());
+    std::stringbuf in(line + '\n');
+    Block block(in, line.size() + 1);
+    block.refill();
+    WordsInBlock is(block);
     const LineFields f = interpret(is);
     return {std::string(f.identifier), std::string(f.favourite), f.sum, f.allAtLeast60};
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "line_cases.h"
+#include "port/transfer.h"
+#include "reader/survey_text.h"
 #include "reference_line.h"
+#include "reference_utf16.h"
 #include "string_source.h"
 
 namespace {
@@ -104,5 +108,52 @@ TEST(LineReader, WaitsForNoMoreThanTheLineNeeds)
     EXPECT_EQ(line.identifier, "B");
     EXPECT_EQ(in.call.asked.size(), 3u);
 }
+
+struct FaultCase {
+    const char* name;
+    std::string bytes;  // the survey's bytes; after them every read fails
+    bool fails;         // or the input ends there
+    std::vector<std::string> lines;
+    LineReader::Fault fault;  // after the reads
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class FaultTest : public testing::TestWithParam<FaultCase> {};
+
+// The reads that give a line, then the one that ends the reading: where the
+// text fails, the fault is set after the read that meets the failure,
+// whether that read brings a line cut short or none.
+TEST_P(FaultTest, SetsTheFaultWhereTheTextEnds)
+{
+    const FaultCase& c = GetParam();
+    for (const std::size_t blockSize : {std::size_t{3}, std::size_t{1} << 16}) {
+        StringSource in(c.bytes);
+        if (c.fails) in.call.afterTheBytes(port::Transfer::Failed);
+        SurveyText text(in);
+        LineReader reader(text, blockSize);
+        LineFields line;
+        std::vector<std::string> lines;
+        while (reader.read(line) && reader.fault() == LineReader::None) lines.emplace_back(line.identifier);
+        EXPECT_EQ(lines, c.lines) << "block " << blockSize;
+        EXPECT_EQ(reader.fault(), c.fault) << "block " << blockSize;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, FaultTest,
+    testing::Values(FaultCase{"FailsWithinALine", "A d\nB d K 1", true, {"A"}, LineReader::TextFailed},
+                    FaultCase{"FailsAfterALineFeed", "A d\nB d\n", true, {"A", "B"}, LineReader::TextFailed},
+                    FaultCase{"FailsAfterACarriageReturn", "A d\n\r", true, {"A"}, LineReader::TextFailed},
+                    FaultCase{"FailsAtOnce", "", true, {}, LineReader::TextFailed},
+                    FaultCase{"InvalidUtf16",
+                              *utf16FileOf("A d\nB", true) + std::string("\x00\xDC", 2),
+                              false,
+                              {"A"},
+                              LineReader::TextFailed},
+                    FaultCase{"EndsWithinALine", "A d\nB d K 1", false, {"A", "B"}, LineReader::None},
+                    FaultCase{
+                        "EndsAtAnEmptyLineBeforeTheFailure", "A d\n\nB", true, {"A"}, LineReader::None}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

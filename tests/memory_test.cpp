@@ -1,5 +1,6 @@
-// The memory promises of the reading and the echo: a long word's room is
-// given back with its line, and a long test line's room once it is sent.
+// The memory promises of the reading and the echo: a long word's buffer
+// gives its memory back with its line, and a long test line's once it is
+// sent.
 // This program counts the bytes that operator new has handed out and not
 // had back, so it is a test program of its own.
 
@@ -49,9 +50,9 @@ namespace {
 
 const std::size_t kLong = std::size_t{1} << 22;  // 4 MiB, far more than what is kept
 
-// Each of the three rooms (identifier, date, channel) holds a long word in
-// turn, across blocks; the line after it reads with the room given back.
-TEST(LineReaderMemory, ALongWordsRoomIsGivenBackWithItsLine)
+// Each of the three buffers (identifier, date, channel) holds a long word in
+// turn, across blocks; the line after it reads with the memory given back.
+TEST(LineReaderMemory, ALongWordsMemoryIsGivenBackWithItsLine)
 {
     const std::string word(kLong, 'w');
     const std::string lines[] = {word + " d K 1 F\n", "A " + word + " K 1 F\n", "A d K 1 " + word + "\n"};

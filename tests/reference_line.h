@@ -5,13 +5,17 @@
 // with std::getline and interpreted with formatted extraction from a
 // std::istringstream, the standard library's own rules.
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "reader/line_reader.h"
+#include "reader/survey_text.h"
+#include "string_source.h"
 
 // A line's record: its identifier (the one before, if the line has no
 // word), sum of minutes, favourite, and whether every minutes value is at
@@ -47,26 +51,31 @@ inline std::vector<Week> referenceRecords(const std::string& bytes)
     return records;
 }
 
-// The records that LineReader gives for the bytes of in, read in blocks of
-// blockSize bytes, appended to records; a line with no word keeps the
-// identifier before it. Throws what in throws.
-inline void readRecords(std::streambuf& in, std::size_t blockSize, std::vector<Week>& records)
+// The records that `reader` gives, appended to records; a line with no word
+// keeps the identifier before it. A line cut short by a fault is the last.
+// Throws what the text throws.
+inline void readRecords(LineReader& reader, std::vector<Week>& records)
 {
-    LineReader reader(in, blockSize);
     std::string id;
     LineFields line;
     while (reader.read(line)) {
         if (!line.identifier.empty()) id = line.identifier;
         records.emplace_back(id, line.sum, std::string(line.favourite), line.allAtLeast60);
+        if (reader.fault() != LineReader::None) break;
     }
 }
 
-// The records that LineReader gives for the same bytes as referenceRecords.
-inline std::vector<Week> lineReaderRecords(const std::string& bytes, std::size_t blockSize)
+// The records that the program reads from the same bytes as
+// referenceRecords: its survey text (see SurveyText), arriving in reads of
+// at most `piece` bytes, read in blocks of blockSize bytes.
+inline std::vector<Week> lineReaderRecords(const std::string& bytes, std::size_t blockSize,
+                                           std::size_t piece = std::numeric_limits<std::size_t>::max())
 {
     std::vector<Week> records;
-    std::stringbuf in(bytes);
-    readRecords(in, blockSize, records);
+    StringSource in(bytes, piece);
+    SurveyText text(in);
+    LineReader reader(text, blockSize);
+    readRecords(reader, records);
     return records;
 }
 

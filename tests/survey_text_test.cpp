@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "port/port.h"
+#include "reader/before_ctrl_z.h"
 #include "reference_utf16.h"
 #include "string_source.h"
 
@@ -54,18 +56,78 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"FeAloneInTheFirstRead", {"\xFE", "X d NG 700 NG\n"}, "\xFEX d NG 700 NG\n"},
                     TextCase{"FfAloneInTheFirstRead", {"\xFF", "X d\n"}, "\xFFX d\n"},
                     TextCase{"FfFfIsNoMark", {"\xFF\xFF"}, "\xFF\xFF"}, TextCase{"FfAlone", {"\xFF"}, "\xFF"},
-                    TextCase{"Nothing", {}, ""}),
+                    TextCase{"Nothing", {}, ""},
+                    // The text's own U+FEFF after a UTF-16 mark is its mark too.
+                    TextCase{"Utf16MarkTwice",
+                             {*utf16FileOf("\xEF\xBB\xBF"
+                                           "A d\n",
+                                           true)},
+                             "A d\n"},
+                    TextCase{"Utf16MarkTwiceBigEndian",
+                             {*utf16FileOf("\xEF\xBB\xBF"
+                                           "A d\n",
+                                           false)},
+                             "A d\n"},
+                    TextCase{"Utf16MarkThrice",
+                             {*utf16FileOf("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                           "A",
+                                           true)},
+                             "\xEF\xBB\xBF"
+                             "A"},
+                    TextCase{"Utf16MarkThenFf", {std::string("\xFF\xFE\xFF\x00", 4)}, "\xC3\xBF"},
+                    TextCase{"Utf8Mark", {"\xEF\xBB\xBFV1 d"}, "V1 d"},
+                    TextCase{"Utf8MarkInThreeReads", {"\xEF", "\xBB", "\xBFV1 d"}, "V1 d"},
+                    TextCase{"Utf8MarkAlone", {"\xEF\xBB\xBF"}, ""},
+                    TextCase{"Utf8MarkTwice", {"\xEF\xBB\xBF\xEF\xBB\xBF"}, "\xEF\xBB\xBF"},
+                    TextCase{"Utf8MarkFirstByteOnly", {"\xEF", "X d\n"}, "\xEFX d\n"},
+                    TextCase{"Utf8MarkTwoBytesOnly", {"\xEF\xBB", "\n"}, "\xEF\xBB\n"},
+                    TextCase{"Utf8MarkCutShort", {"\xEF\xBB"}, "\xEF\xBB"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A first line that cannot begin a mark is read with one read, however
-// little it brings.
+// little it brings; one that begins like a mark, with a read for each byte
+// that goes on like it, and none after the first that differs.
 TEST(SurveyText, WaitsForNoByteMoreThanTheMarkNeeds)
 {
-    StringSource in(std::vector<std::string>{"A\n", "B\n"});
-    SurveyText text(in);
-    std::streambuf& bytes = text.open();
-    EXPECT_EQ(in.call.asked.size(), 1U);
-    EXPECT_EQ(bytes.sgetc(), 'A');
+    const struct {
+        std::vector<std::string> pieces;
+        std::size_t reads;  // what open() makes
+    } cases[] = {
+        {{"A\n", "B\n"}, 1},
+        {{"\xEF", "\n", "B\n"}, 2},
+        {{"\xEF", "\xBB", "\n", "B\n"}, 3},
+        {{"\xFF", "\n", "B\n"}, 2},
+        {{"\xFF\xFE", std::string("A\0", 2), "B\n"}, 2},
+    };
+    for (const auto& c : cases) {
+        StringSource in(c.pieces);
+        SurveyText text(in);
+        text.open();
+        EXPECT_EQ(in.call.asked.size(), c.reads) << testing::PrintToString(c.pieces);
+    }
+}
+
+// Every source of the least capacity or more reads the marks; with less, the
+// program ends where it must look at more than the source holds, instead of
+// reading a mark as text.
+TEST(SurveyText, NeedsASourceOfItsLeastCapacity)
+{
+    const std::string file = *utf16FileOf(
+        "\xEF\xBB\xBF"
+        "V1 d\n",
+        true);
+    for (std::size_t capacity = SurveyText::kLeastCapacity; capacity < 8; ++capacity) {
+        StringSource in(file, 1, capacity);
+        SurveyText text(in);
+        EXPECT_EQ(bytesOf(text.open()), "V1 d\n") << "capacity " << capacity;
+    }
+    EXPECT_DEATH(
+        {
+            StringSource in(file, 1, 1);
+            SurveyText text(in);
+            bytesOf(text.open());
+        },
+        "");
 }
 
 // Windows' text mode ends an 8-bit file at Ctrl-Z; the text does the same
@@ -98,6 +160,53 @@ TEST(SurveyText, FailsWhereTheInputOrTheUtf16Fails)
         bytesOf(text.open());
         EXPECT_TRUE(text.failed());
     }
+}
+
+// Where the Ctrl-Z comes, in the first read or a later one, the text ends
+// before it, and nothing is read after it.
+TEST(BeforeCtrlZ, EndsAtTheFirstCtrlZ)
+{
+    const struct {
+        std::vector<std::string> pieces;
+        std::string text;
+        std::size_t reads;
+    } cases[] = {
+        {{"ab\x1A"
+          "c",
+          "d"},
+         "ab",
+         1},
+        {{"ab",
+          "c\x1A"
+          "d",
+          "e"},
+         "abc",
+         2},
+        {{"\x1A"}, "", 1},
+        {{"ab", "cd"}, "abcd", 3},
+    };
+    for (const auto& c : cases) {
+        StringSource in(c.pieces);
+        BeforeCtrlZ text(in);
+        EXPECT_EQ(bytesOf(text), c.text) << testing::PrintToString(c.pieces);
+        EXPECT_EQ(in.call.asked.size(), c.reads) << testing::PrintToString(c.pieces);
+    }
+}
+
+// Read in blocks, as the line reader reads it: a block ends at the Ctrl-Z.
+TEST(BeforeCtrlZ, GivesABlockUpToTheCtrlZ)
+{
+    StringSource in(std::vector<std::string>{"ab",
+                                             "c\x1A"
+                                             "d",
+                                             "e"});
+    BeforeCtrlZ text(in);
+    char block[8];
+    EXPECT_EQ(text.sgetn(block, 8), 2);
+    EXPECT_EQ(text.sgetn(block, 8), 1);
+    EXPECT_EQ(block[0], 'c');
+    EXPECT_EQ(text.sgetn(block, 8), 0);
+    EXPECT_EQ(in.call.asked.size(), 2U);
 }
 
 }  // namespace

@@ -34,11 +34,19 @@ std::vector<std::string> readsOf(Words& is)
     return seen;
 }
 
+// The line in a block of its exact size, its line feed the block's last
+// byte: the scans past it stay within what the block allows (the sanitizers
+// tell a read past it).
 std::vector<std::string> inBlock(const std::string& line)
 {
-    const std::string bytes = line + '\n' + std::string(16, 'x');  // findSpace may read 15 bytes past
-    WordsInBlock is(bytes.data(), bytes.data() + line.size());
-    return readsOf(is);
+    std::stringbuf in(line + '\n');
+    Block block(in, line.size() + 1);
+    block.refill();
+    WordsInBlock is(block);
+    std::vector<std::string> seen = readsOf(is);
+    EXPECT_EQ(*is.position(), '\n') << "the line feed stays unread";
+    EXPECT_NE(is.position(), block.limit());
+    return seen;
 }
 
 std::vector<std::string> acrossBlocks(const std::string& line, std::size_t blockSize)
@@ -46,8 +54,8 @@ std::vector<std::string> acrossBlocks(const std::string& line, std::size_t block
     std::stringbuf in(line + '\n');
     Block block(in, blockSize);
     block.refill();
-    WordRooms rooms;
-    WordsAcrossBlocks is(block, rooms);
+    WordBuffers buffers;
+    WordsAcrossBlocks is(block, buffers);
     std::vector<std::string> seen = readsOf(is);
     EXPECT_EQ(block.peek(), '\n') << "the line feed stays unread";
     EXPECT_FALSE(block.atEnd());
@@ -82,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "id date channel-longer-than-a-block 100 last-channel-longer-than-a-block x1 rest of line"},
         WordsCase{"NumberOutOfRange", "id d K 2147483648 F"}, WordsCase{"LoneSign", "id d K - 5"},
         WordsCase{"LongRunOfZeros", "id d K 00000000000000000000000000000000000000012 F"},
-        WordsCase{"IdentifierOnly", "id"}, WordsCase{"IdentifierAndDate", "id d"},
-        WordsCase{"WhiteSpaceOnly", " "}),
+        // 2^64 + 1 would wrap to 1 if the magnitude grew on past the limit.
+        WordsCase{"NumberFarOutOfRange", "id d K 18446744073709551617 F"}, WordsCase{"IdentifierOnly", "id"},
+        WordsCase{"IdentifierAndDate", "id d"}, WordsCase{"WhiteSpaceOnly", " "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A line that goes on past the block sums its minutes with the range
