@@ -31,6 +31,9 @@ public:
     // in every build, ending the program where it is broken.
     std::string_view look(std::size_t n);
 
+    // The most bytes the buffer holds.
+    std::size_t capacity() const { return _capacity; }
+
     // True once a read failed. The input has ended there; bytes read before
     // the failure are still given.
     bool failed() const { return _failed; }

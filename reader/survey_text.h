@@ -9,6 +9,7 @@
 // mark is no part of it either, as a UTF-8 mark is not.
 
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <streambuf>
 
@@ -23,9 +24,13 @@ public:
     static constexpr std::size_t kLeastCapacity = 4;
 
     // Reads nothing yet. REQUIRES: in outlives the object, and its capacity
-    // is at least kLeastCapacity; where it is not, open() ends the program
-    // once it must look at more bytes than in holds (see look()).
-    explicit SurveyText(io::InputSource& in) : _in(in) {}
+    // is at least kLeastCapacity, which is checked here in every build: the
+    // program ends at once (std::abort) where it is not, as an error of the
+    // program itself.
+    explicit SurveyText(io::InputSource& in) : _in(in)
+    {
+        if (in.capacity() < kLeastCapacity) std::abort();
+    }
     SurveyText(const SurveyText&) = delete;
     SurveyText& operator=(const SurveyText&) = delete;
 

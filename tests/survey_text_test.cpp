@@ -121,11 +121,11 @@ TEST(SurveyText, NeedsASourceOfItsLeastCapacity)
         SurveyText text(in);
         EXPECT_EQ(bytesOf(text.open()), "V1 d\n") << "capacity " << capacity;
     }
+    // Checked before anything is read, also for a text with no mark.
     EXPECT_DEATH(
         {
-            StringSource in(file, 1, 1);
+            StringSource in("V1 d\n", 1, SurveyText::kLeastCapacity - 1);
             SurveyText text(in);
-            bytesOf(text.open());
         },
         "");
 }
