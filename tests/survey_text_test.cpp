@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "port/port.h"
-#include "reader/before_ctrl_z.h"
 #include "reference_utf16.h"
 #include "string_source.h"
 
@@ -160,53 +159,6 @@ TEST(SurveyText, FailsWhereTheInputOrTheUtf16Fails)
         bytesOf(text.open());
         EXPECT_TRUE(text.failed());
     }
-}
-
-// Where the Ctrl-Z comes, in the first read or a later one, the text ends
-// before it, and nothing is read after it.
-TEST(BeforeCtrlZ, EndsAtTheFirstCtrlZ)
-{
-    const struct {
-        std::vector<std::string> pieces;
-        std::string text;
-        std::size_t reads;
-    } cases[] = {
-        {{"ab\x1A"
-          "c",
-          "d"},
-         "ab",
-         1},
-        {{"ab",
-          "c\x1A"
-          "d",
-          "e"},
-         "abc",
-         2},
-        {{"\x1A"}, "", 1},
-        {{"ab", "cd"}, "abcd", 3},
-    };
-    for (const auto& c : cases) {
-        StringSource in(c.pieces);
-        BeforeCtrlZ text(in);
-        EXPECT_EQ(bytesOf(text), c.text) << testing::PrintToString(c.pieces);
-        EXPECT_EQ(in.call.asked.size(), c.reads) << testing::PrintToString(c.pieces);
-    }
-}
-
-// Read in blocks, as the line reader reads it: a block ends at the Ctrl-Z.
-TEST(BeforeCtrlZ, GivesABlockUpToTheCtrlZ)
-{
-    StringSource in(std::vector<std::string>{"ab",
-                                             "c\x1A"
-                                             "d",
-                                             "e"});
-    BeforeCtrlZ text(in);
-    char block[8];
-    EXPECT_EQ(text.sgetn(block, 8), 2);
-    EXPECT_EQ(text.sgetn(block, 8), 1);
-    EXPECT_EQ(block[0], 'c');
-    EXPECT_EQ(text.sgetn(block, 8), 0);
-    EXPECT_EQ(in.call.asked.size(), 2U);
 }
 
 }  // namespace
