@@ -47,8 +47,10 @@ public:
     explicit valaszoloEnor(const std::string& str) : y(str) {}
 
     // Reads the survey from in and echoes to out, to which in is tied while
-    // the enumerator lives, as nezoEnor does; reads nothing. REQUIRES: in
-    // and out outlive the enumerator; in is tied to nothing else meanwhile.
+    // the enumerator lives, as nezoEnor does; reads nothing. REQUIRES: as
+    // nezoEnor(in, out)'s: in and out outlive the enumerator; in is tied to
+    // nothing else meanwhile; its capacity is at least
+    // SurveyText::kLeastCapacity.
     valaszoloEnor(io::InputSource& in, io::TextOutput& out) : y(in, out) {}
 
     valaszoloEnor(const valaszoloEnor&) = delete;

@@ -18,13 +18,12 @@ namespace io {
 
 // What is put into it stays in its buffer until sync() writes it all out
 // through `call` (port::writeAll, which waits where a write would block),
-// or until the buffer is full; a text larger than the buffer is written
-// straight on. A write that fails, in full or in part, makes sync() return
-// -1, xsputn return a short count and overflow return eof; what was not
-// written is dropped.
+// or until the buffer is full; a text as large as the buffer or larger is
+// written straight on, after what the buffer holds. A write that fails, in full or in part, makes sync()
+// return -1, xsputn return a short count and overflow return eof; what was not written is dropped.
 class StandardOutput : public TextOutput {
 public:
-    // REQUIRES: call outlives the buffer.
+    // REQUIRES: call outlives the object.
     explicit StandardOutput(port::WriteCall& call);
     StandardOutput(const StandardOutput&) = delete;
     StandardOutput& operator=(const StandardOutput&) = delete;

@@ -20,13 +20,14 @@ namespace io {
 class TextOutput : public std::streambuf {
 public:
     // Starts a text of at most `most` bytes, put at the cursor returned and
-    // finished by finish(). If the room left in the put area is less, writes out
-    // what it holds first (pubsync: one of the moments of io/write_out.h),
-    // and throws as io::throwWriteFailure() does if that fails.
+    // finished by finish(). If the room left in the put area is less, writes
+    // out what it holds first (io::writeOut: one of the moments of
+    // io/write_out.h), and throws as it does if that fails. REQUIRES: the
+    // text started before, if any, has been finished.
     TextCursor start(std::size_t most)
     {
         if (roomLeft() < most) {
-            if (pubsync() != 0) throwWriteFailure();
+            writeOut(*this);
             if (roomLeft() < most) return startElsewhere(most);
         }
         return {pptr(), pptr() + most};

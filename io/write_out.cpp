@@ -6,9 +6,4 @@ namespace io {
 
 void throwWriteFailure() { throw std::ios_base::failure("the output cannot be written"); }
 
-void writeOut(std::streambuf& out)
-{
-    if (out.pubsync() != 0) throwWriteFailure();
-}
-
 }  // namespace io

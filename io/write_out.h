@@ -22,8 +22,11 @@ namespace io {
 [[noreturn]] void throwWriteFailure();
 
 // Writes out what `out` holds (its pubsync). Throws as throwWriteFailure()
-// does if that fails.
-void writeOut(std::streambuf& out);
+// does if that fails. Inline, for the output's own check of its room.
+inline void writeOut(std::streambuf& out)
+{
+    if (out.pubsync() != 0) throwWriteFailure();
+}
 
 }  // namespace io
 

@@ -14,16 +14,16 @@ namespace port {
 
 // The longest name of a file that the platform opens, in bytes as read from
 // standard input: 4,095 on Linux, whose longest path is 4,096 bytes with its
-// closing NUL; on Windows as many as 32,767 UTF-16 units can come from in
-// the console's code page.
+// closing NUL; on Windows 3 times 32,767, the most bytes that the 32,767
+// UTF-16 units of its longest path come from in a code page.
 std::size_t longestName();
 
-// True if `name` may name a file at all: it is not empty, holds no NUL
-// byte (the part before one is not the name the user gave) and is no
-// longer than longestName().
+// True if `name` may name a file at all: it is not empty and holds no NUL
+// byte (the part before one is not the name the user gave). A name longer
+// than the platform takes is refused by the platform itself.
 inline bool mayNameAFile(const std::string& name)
 {
-    return !name.empty() && name.size() <= longestName() && name.find('\0') == std::string::npos;
+    return !name.empty() && name.find('\0') == std::string::npos;
 }
 
 // A file opened for reading by name, and its reads; closed when the object
@@ -39,8 +39,10 @@ public:
     // standard input's position, and what cannot be opened anew (a socket)
     // is read through standard input's own descriptor. Any other name, of
     // standard input's file too, is read from its first byte. Nothing is
-    // opened for a name for which mayNameAFile() is false, or that cannot be
-    // decoded.
+    // opened for a name for which mayNameAFile() is false, for one longer
+    // than the platform takes, or, on Windows, for one that cannot be
+    // decoded, that holds a double quote or that decodes to more than
+    // 32,767 UTF-16 units.
     explicit SystemFile(const std::string& name);
     SystemFile(const SystemFile&) = delete;
     SystemFile& operator=(const SystemFile&) = delete;

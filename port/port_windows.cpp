@@ -12,6 +12,9 @@ namespace port {
 
 namespace {
 
+// The most UTF-16 units of a path that Windows opens.
+constexpr std::size_t kLongestUnits = 32767;
+
 // The most one call of _read or _write moves.
 unsigned callSize(std::size_t n) { return n > INT_MAX ? INT_MAX : static_cast<unsigned>(n); }
 
@@ -78,7 +81,7 @@ bool wideName(const std::string& name, std::wstring& wide)
     if (name.find('"') != std::string::npos) return false;  // no Windows file name holds one
     const int size = static_cast<int>(name.size());
     const int wideSize = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size, nullptr, 0);
-    if (wideSize <= 0 || wideSize > 32767) return false;
+    if (wideSize <= 0 || static_cast<std::size_t>(wideSize) > kLongestUnits) return false;
     wide.resize(static_cast<std::size_t>(wideSize));
     return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size, wide.data(), wideSize) ==
            wideSize;
@@ -87,7 +90,7 @@ bool wideName(const std::string& name, std::wstring& wide)
 }  // namespace
 
 // A UTF-16 unit comes from at most 3 bytes of a code page (UTF-8's most).
-std::size_t longestName() { return 3 * 32767; }
+std::size_t longestName() { return 3 * kLongestUnits; }
 
 SystemFile::SystemFile(const std::string& name)
 {

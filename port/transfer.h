@@ -26,7 +26,7 @@ struct Transfer {
 // The reads of one input: a file, or standard input.
 class ReadCall {
 public:
-    // Reads at most n bytes, at least 1, into `into` with one call.
+    // Reads at most n bytes into `into` with one call. REQUIRES: n >= 1.
     virtual Transfer read(char* into, std::size_t n) = 0;
 
     // Waits until a read would not be WouldBlock. False if it cannot wait,
@@ -40,7 +40,7 @@ protected:
 // The writes of one output: standard output or standard error.
 class WriteCall {
 public:
-    // Writes at most n bytes, at least 1, from `from` with one call.
+    // Writes at most n bytes from `from` with one call. REQUIRES: n >= 1.
     virtual Transfer write(const char* from, std::size_t n) = 0;
 
     // Waits until a write would not be WouldBlock. False if it cannot wait,

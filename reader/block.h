@@ -13,11 +13,13 @@
 #include <streambuf>
 #include <vector>
 
+#include "reader/white_space.h"
+
 class Block {
 public:
-    // The bytes after the limit that can be read: a scan of 16 bytes at a
-    // time reads 15 past the line feed it stops at.
-    static constexpr std::size_t kReadPast = 15;
+    // The bytes after the limit that can be read: as many as findSpace
+    // reads past the line feed it stops at.
+    static constexpr std::size_t kReadPast = kFindSpaceReadsPast;
 
     // Reads nothing yet: the block is empty.
     // REQUIRES: blockSize is at least 1 and below 2^32.

@@ -4,25 +4,28 @@
 #include <emmintrin.h>
 #endif
 
-const char* pastLastLineFeedPlain(const char* begin, const char* end)
+const char* pastLastLineFeedPlain(const char* begin, const char* limit)
 {
-    while (end != begin && end[-1] != '\n') --end;
-    return end;
+    while (limit != begin && limit[-1] != '\n') --limit;
+    return limit;
 }
 
 #if defined(__SSE2__)
-const char* pastLastLineFeed(const char* begin, const char* end)
+const char* pastLastLineFeed(const char* begin, const char* limit)
 {
     const __m128i lineFeed = _mm_set1_epi8('\n');
-    for (; end - begin >= 16; end -= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
+    for (; limit - begin >= 16; limit -= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(limit - 16));
         const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lineFeed)));
         // The highest bit set is the last line feed of the 16 bytes; the
         // count of the bits above it takes in the 16 bits above the mask.
-        if (mask != 0) return end - (__builtin_clz(mask) - 16);
+        if (mask != 0) return limit - (__builtin_clz(mask) - 16);
     }
-    return pastLastLineFeedPlain(begin, end);
+    return pastLastLineFeedPlain(begin, limit);
 }
 #else
-const char* pastLastLineFeed(const char* begin, const char* end) { return pastLastLineFeedPlain(begin, end); }
+const char* pastLastLineFeed(const char* begin, const char* limit)
+{
+    return pastLastLineFeedPlain(begin, limit);
+}
 #endif

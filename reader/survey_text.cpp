@@ -32,8 +32,9 @@ std::streambuf& SurveyText::open()
     for (const auto& [twice, order] :
          {std::pair{std::string_view("\xFF\xFE\xFF\xFE"), ByteOrder::LittleEndian},
           std::pair{std::string_view("\xFE\xFF\xFE\xFF"), ByteOrder::BigEndian}}) {
-        if (beginsWith(_in, twice.substr(0, 2))) {
-            pass(_in, beginsWith(_in, twice) ? 4 : 2);
+        const std::string_view mark = twice.substr(0, twice.size() / 2);
+        if (beginsWith(_in, mark)) {
+            pass(_in, beginsWith(_in, twice) ? twice.size() : mark.size());
             return _utf16.emplace(_in, order);
         }
     }

@@ -30,8 +30,8 @@ public:
 protected:
     int_type underflow() override;
 
-    // Gives the text decoded, up to n bytes; if none is, what one read of
-    // `in` decodes to.
+    // Gives the text decoded, up to n bytes; if none is, reads `in` until
+    // some text decodes or the text ends, and gives that.
     std::streamsize xsgetn(char* s, std::streamsize n) override;
 
 private:
@@ -45,11 +45,13 @@ private:
 
     std::streambuf& _in;
     ByteOrder _order;
-    std::array<char, 8192> _units{};         // bytes of UTF-16 read, not decoded yet
-    std::size_t _unitBytes = 0;              // how many
-    std::array<char, 3 * 8192 / 2> _text{};  // at most 3 bytes of UTF-8 for 2 of UTF-16
-    bool _fault = false;                     // the units read so far hold a fault
-    bool _failed = false;                    // the text has ended at it
+    static constexpr std::size_t kUnitCapacity = 8192;
+
+    std::array<char, kUnitCapacity> _units{};         // bytes of UTF-16 read, not decoded yet
+    std::size_t _unitBytes = 0;                       // how many
+    std::array<char, 3 * kUnitCapacity / 2> _text{};  // at most 3 bytes of UTF-8 for 2 of UTF-16
+    bool _fault = false;                              // the units read so far hold a fault
+    bool _failed = false;                             // the text has ended at it
 };
 
 #endif

@@ -7,6 +7,7 @@
 // not end a line.
 
 #include <array>
+#include <cstddef>
 
 // Blanks, and white space, by byte value.
 inline constexpr std::array<bool, 256> kBlank = [] {
@@ -30,9 +31,12 @@ inline const char* passBlanks(const char* p)
     return p;
 }
 
+// How far past the white space byte it stops at findSpace may read.
+inline constexpr std::size_t kFindSpaceReadsPast = 15;
+
 // The first white space byte at or after p. Looks at 16 bytes at a time
 // where the processor allows. REQUIRES: such a byte stands at or after p,
-// and the 15 bytes after it can be read.
+// and the kFindSpaceReadsPast bytes after it can be read.
 const char* findSpace(const char* p);
 
 // The same as findSpace, a byte at a time; only the first REQUIRES holds.

@@ -2,9 +2,9 @@
 file of the program includes headers of its own floor or of a floor below,
 never one beside it or above it, and each floor's library in CMakeLists.txt
 links only the libraries of floors below it. The floors, from the bottom: the byte
-helpers and the platform; general input and output; the reading of lines
-and the test lines' layout; the file name; the weekly records; the
-respondents; the program.
+helpers and the platform, side by side; general input and output; the
+reading of lines and, beside it, the test lines' layout; the file name and,
+beside it, the weekly records; the respondents; the program.
 
 Usage: floors.py <source folder>
 """
