@@ -33,7 +33,8 @@ TEST(ShortText, HoldsEveryLength)
 }
 
 // A text set shorter keeps the room it has, and shows none of the bytes
-// of the text before.
+// of the text before, nor does a copy of it or the text it is moved to,
+// which takes the room.
 TEST(ShortText, SetLongerThenShorterKeepsItsRoom)
 {
     for (std::size_t longer = 0; longer <= kLongest; ++longer) {
@@ -44,6 +45,12 @@ TEST(ShortText, SetLongerThenShorterKeepsItsRoom)
             text.assign(bytes);
             EXPECT_EQ(text.view(), bytes) << longer << " then " << shorter << " bytes";
             EXPECT_EQ(text.capacity(), room) << longer << " then " << shorter << " bytes";
+
+            const ShortText copied(text);  // NOLINT(performance-unnecessary-copy-initialization)
+            EXPECT_EQ(copied.view(), bytes) << "copy of " << longer << " then " << shorter << " bytes";
+            const ShortText moved(std::move(text));
+            EXPECT_EQ(moved.view(), bytes) << "move of " << longer << " then " << shorter << " bytes";
+            EXPECT_EQ(moved.capacity(), room) << "move of " << longer << " then " << shorter << " bytes";
         }
     }
 }
