@@ -3,8 +3,6 @@
 #include <iostream>
 #include <string>
 
-#include "bytes/few_bytes.h"
-
 namespace {
 
 // The source of the file, once it is known to be open.
@@ -37,8 +35,10 @@ inline bool nezoEnor::read()
     if (_lines->fault() != LineReader::None)
         throw _lines->fault() == LineReader::SumOutOfRange ? SumOutOfRange : InputReadError;
     if (!read) return false;
-    // A line with no word keeps the identifier of the line before.
-    if (!line.identifier.empty() && !sameBytes(_cur.id, line.identifier)) _cur.id.assign(line.identifier);
+    // A line with no word keeps the identifier of the line before. It is set
+    // anew though it mostly stays the same: setting a short text costs less
+    // than comparing it.
+    if (!line.identifier.empty()) _cur.id.assign(line.identifier);
     _cur.mind60 = line.allAtLeast60;
     _cur.sumido = line.sum;
     _cur.kedvenc.assign(line.favourite);
