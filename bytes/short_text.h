@@ -5,9 +5,9 @@
 // channel name. A text of at most 16 bytes is always held in 16 bytes of
 // room of its own; a longer one in a room on the heap, which the text keeps
 // when a shorter one is set (as std::string keeps its capacity). So a short
-// text is copied as one fixed move of its whole room, with no call, no
-// pointer to follow and no test of its length on the way; a longer one byte
-// by byte, as its plain twin.
+// text is copied as one fixed move of its whole room, whatever its length,
+// with no call and no pointer to follow; a longer one byte by byte, as its
+// plain twin.
 
 #include <cstddef>
 #include <cstring>
@@ -53,6 +53,19 @@ public:
             setLong(s);
         } else {
             copyBytes(_own.bytes, s.data(), s.size());
+            _size = s.size();
+        }
+    }
+
+    // The fast path beside assign(): a short s is moved in as one fixed move
+    // of kOwnRoom bytes from s.data(), bytes past its end and all.
+    // REQUIRES: as assign()'s, and kOwnRoom bytes from s.data() can be read.
+    void assignWithRoomAfter(std::string_view s)
+    {
+        if (s.size() > kOwnRoom) {
+            setLong(s);
+        } else {
+            std::memcpy(_own.bytes, s.data(), kOwnRoom);
             _size = s.size();
         }
     }

@@ -95,6 +95,25 @@ TEST(ShortText, CopiesAndMovesAgreeWithAssignAtEveryLength)
     }
 }
 
+// The fast path beside assign(), which moves in the bytes after a short
+// text too, sets the same text into the same room, from every length into
+// every length.
+TEST(ShortText, AssignWithRoomAfterAgreesWithAssign)
+{
+    for (std::size_t from = 0; from <= kLongest; ++from) {
+        const std::string bytes = bytesOf(from, 'a');
+        const std::string withRoomAfter = bytes + std::string(ShortText::kOwnRoom, '#');
+        for (std::size_t to = 0; to <= kLongest; ++to) {
+            ShortText plain(bytesOf(to, 'k'));
+            ShortText fast(bytesOf(to, 'k'));
+            plain.assign(bytes);
+            fast.assignWithRoomAfter(std::string_view(withRoomAfter).substr(0, from));
+            EXPECT_EQ(fast.view(), bytes) << from << " bytes set over " << to;
+            EXPECT_EQ(fast.capacity(), plain.capacity()) << from << " bytes set over " << to;
+        }
+    }
+}
+
 TEST(ShortText, CopiedAndMovedOntoItselfStaysTheSame)
 {
     for (const std::size_t n : {std::size_t{3}, kLongest}) {
