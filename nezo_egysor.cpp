@@ -3,8 +3,6 @@
 #include <iostream>
 #include <string>
 
-#include "bytes/few_bytes.h"
-
 namespace {
 
 // The source of the file, once it is known to be open.
@@ -26,6 +24,9 @@ nezoEnor::nezoEnor(const std::string& str)
 
 nezoEnor::nezoEnor(io::InputSource& in, io::TextOutput& out) : _out(out), _text(in), _tie(in, _out) {}
 
+// A short text that views the block can be moved in whole from there.
+static_assert(ShortText::kOwnRoom <= Block::kReadPast + 1);
+
 // Inline in next(), as a part of each step.
 inline bool nezoEnor::read()
 {
@@ -37,11 +38,19 @@ inline bool nezoEnor::read()
     if (_lines->fault() != LineReader::None)
         throw _lines->fault() == LineReader::SumOutOfRange ? SumOutOfRange : InputReadError;
     if (!read) return false;
-    // A line with no word keeps the identifier of the line before.
-    if (!line.identifier.empty() && !sameBytes(_cur.id, line.identifier)) _cur.id.assign(line.identifier);
+    // A line with no word keeps the identifier of the line before. It is set
+    // anew though it mostly stays the same: setting a short text costs less
+    // than comparing it. The texts of a line that lies in the block are
+    // moved in whole from there, with the block's bytes after them.
+    if (_lines->viewsInBlock()) {
+        if (!line.identifier.empty()) _cur.id.assignWithRoomAfter(line.identifier);
+        _cur.kedvenc.assignWithRoomAfter(line.favourite);
+    } else {
+        if (!line.identifier.empty()) _cur.id.assign(line.identifier);
+        _cur.kedvenc.assign(line.favourite);
+    }
     _cur.mind60 = line.allAtLeast60;
     _cur.sumido = line.sum;
-    _cur.kedvenc.assign(line.favourite);
     return true;
 }
 

@@ -2,11 +2,12 @@
 #define NEZOK_BYTES_SHORT_TEXT_H
 
 // A text that is mostly a few bytes long, such as an identifier or a
-// channel name, held in 16 bytes of room of its own, or beyond that in a
-// room on the heap, which it keeps when a shorter text is set (as
-// std::string keeps its capacity). A text of at most 16 bytes is copied as
-// one fixed move of the whole room, with no call and no test of its length
-// on the way; a longer one byte by byte, as its plain twin.
+// channel name. A text of at most 16 bytes is always held in 16 bytes of
+// room of its own; a longer one in a room on the heap, which the text keeps
+// when a shorter one is set (as std::string keeps its capacity). So a short
+// text is copied as one fixed move of its whole room, whatever its length,
+// with no call and no pointer to follow; a longer one byte by byte, as its
+// plain twin.
 
 #include <cstddef>
 #include <cstring>
@@ -24,10 +25,11 @@ public:
     ShortText() = default;
     explicit ShortText(std::string_view s) { assign(s); }
 
-    // A copy of a short text takes its room whole as the room of its own.
-    ShortText(const ShortText& other) : _own(roomAt(other._data)), _size(other._size)
+    // A copy takes the room of its own whole; a long text is then set as
+    // assign() sets it.
+    ShortText(const ShortText& other) : _own(other._own), _size(other._size)
     {
-        if (other._size > kOwnRoom) assign(other.view());
+        if (other._size > kOwnRoom) setLong(other.view());
     }
     ShortText(ShortText&& other) noexcept { takeFrom(other); }
     ShortText& operator=(const ShortText& other)
@@ -42,24 +44,41 @@ public:
     }
     ~ShortText() = default;
 
-    // Sets the text to s's bytes, in the room it has where they fit; else
-    // in a new room of s's size. REQUIRES: s does not view this text.
+    // Sets the text to s's bytes: in the room of its own where they fit,
+    // else in the room on the heap, made anew of s's size if it is smaller.
+    // REQUIRES: s does not view this text.
     void assign(std::string_view s)
     {
-        if (s.size() > _capacity) growTo(s.size());
-        copyBytes(_data, s.data(), s.size());
-        _size = s.size();
+        if (s.size() > kOwnRoom) {
+            setLong(s);
+        } else {
+            copyBytes(_own.bytes, s.data(), s.size());
+            _size = s.size();
+        }
     }
 
-    const char* data() const { return _data; }
+    // The fast path beside assign(): a short s is moved in as one fixed move
+    // of kOwnRoom bytes from s.data(), bytes past its end and all.
+    // REQUIRES: as assign()'s, and kOwnRoom bytes from s.data() can be read.
+    void assignWithRoomAfter(std::string_view s)
+    {
+        if (s.size() > kOwnRoom) {
+            setLong(s);
+        } else {
+            std::memcpy(_own.bytes, s.data(), kOwnRoom);
+            _size = s.size();
+        }
+    }
+
+    const char* data() const { return _size > kOwnRoom ? _heap.get() : _own.bytes; }
     std::size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
-    // The bytes of room the text has: at least kOwnRoom, so that kOwnRoom
-    // bytes from data() may always be read.
-    std::size_t capacity() const { return _capacity; }
+    // The most bytes that the text takes with no new room: at least
+    // kOwnRoom. kOwnRoom bytes from data() can always be read.
+    std::size_t capacity() const { return _heap ? _heapRoom : kOwnRoom; }
 
     // The text, viewed as std::string views its own.
-    std::string_view view() const { return {_data, _size}; }
+    std::string_view view() const { return {data(), _size}; }
     operator std::string_view() const { return view(); }
 
     friend bool operator==(const ShortText& a, const ShortText& b) { return a.view() == b.view(); }
@@ -72,27 +91,28 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const ShortText& s) { return out << s.view(); }
 
 private:
-    bool onHeap() const { return _heap != nullptr; }
-
-    // A room of n bytes on the heap in place of the one the text has; the
-    // text is then undefined. REQUIRES: n > kOwnRoom.
-    void growTo(std::size_t n)
+    // Sets a text longer than the room of its own in the room on the heap,
+    // made anew of s's size if it is smaller. REQUIRES: s.size() > kOwnRoom;
+    // s does not view this text.
+    void setLong(std::string_view s)
     {
-        _heap = std::make_unique<char[]>(n);
-        _data = _heap.get();
-        _capacity = n;
+        if (s.size() > _heapRoom) {
+            _heap = std::make_unique<char[]>(s.size());
+            _heapRoom = s.size();
+        }
+        std::memcpy(_heap.get(), s.data(), s.size());
+        _size = s.size();
     }
 
-    // The fast path: a text that fits in the room of its own, moved whole,
-    // bytes past its end and all, into the room this one has, which is at
-    // least as large; a longer one as assign() sets it.
+    // The fast path: a short text is moved as its whole room of its own; a
+    // longer one as assign() sets it.
     void copyFrom(const ShortText& other)
     {
         if (other._size <= kOwnRoom) {
-            std::memcpy(_data, other._data, kOwnRoom);
+            _own = other._own;
             _size = other._size;
         } else {
-            assign(other.view());
+            setLong(other.view());
         }
     }
 
@@ -100,36 +120,26 @@ private:
     // empty; else copies, as copyFrom() does.
     void takeFrom(ShortText& other)
     {
-        if (!other.onHeap()) {
+        if (!other._heap) {
             copyFrom(other);
             return;
         }
+        _own = other._own;
         _heap = std::move(other._heap);
-        _data = _heap.get();
         _size = other._size;
-        _capacity = other._capacity;
-        other._data = other._own.bytes;
+        _heapRoom = other._heapRoom;
         other._size = 0;
-        other._capacity = kOwnRoom;
+        other._heapRoom = 0;
     }
 
     struct Room {
         char bytes[kOwnRoom];
     };
 
-    // The kOwnRoom bytes at from.
-    static Room roomAt(const char* from)
-    {
-        Room room{};
-        std::memcpy(room.bytes, from, kOwnRoom);
-        return room;
-    }
-
-    Room _own = {};                    // the room of its own
-    std::unique_ptr<char[]> _heap;     // the room beyond it, if the text has ever needed it
-    char* _data = _own.bytes;          // where the text is: _own or _heap
-    std::size_t _size = 0;             // the length of the text
-    std::size_t _capacity = kOwnRoom;  // the bytes of room at _data
+    Room _own = {};                 // the text, where it is at most kOwnRoom bytes
+    std::unique_ptr<char[]> _heap;  // the text where it is longer, once it has been
+    std::size_t _size = 0;          // the length of the text
+    std::size_t _heapRoom = 0;      // the bytes at _heap
 };
 
 #endif

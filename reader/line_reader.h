@@ -54,6 +54,12 @@ public:
     // None until the reading ends at a fault.
     Fault fault() const { return _fault; }
 
+    // True if the views of the line last read lie in the block, so that
+    // Block::kReadPast + 1 bytes from the start of each can be read, an
+    // empty one too; false for a line read across refills.
+    // REQUIRES: the last read() returned true.
+    bool viewsInBlock() const { return !_buffersUsed; }
+
 private:
     // Sets the fault of a text that has ended within a line or before it.
     void noteTextEnd()

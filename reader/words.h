@@ -34,44 +34,42 @@
 
 // Reads the line at the block's position, which the block holds whole; so
 // no read of the input can come between. Every word views the block, and
-// its scans read past the block's limit as far as the block allows.
+// its scans read past the block's limit as far as the block allows. An
+// identifier or channel not read is empty at the line's start, in the block
+// too.
 class WordsInBlock {
 public:
     // REQUIRES: block.holdsLineEnd(); block outlives the reader and is not
     // changed while the line is read.
-    explicit WordsInBlock(const Block& block) : _p(block.position()), _limit(block.limit())
+    explicit WordsInBlock(const Block& block)
+        : _p(block.position()),
+          _limit(block.limit()),
+          _identifierBegin(_p),
+          _identifierEnd(_p),
+          _channelBegin(_p),
+          _channelEnd(_p)
     {
         assert(block.holdsLineEnd());
     }
 
     bool word(std::string_view& w)
     {
-        if (!skipSpace()) return false;
         const char* begin = _p;
-        _p = findSpace(_p);
-        w = std::string_view(begin, static_cast<std::size_t>(_p - begin));
+        const char* end = _p;
+        if (!keep(begin, end)) return false;
+        w = viewOf(begin, end);
         return true;
     }
 
-    bool identifier() { return word(_identifier); }
+    bool identifier() { return keep(_identifierBegin, _identifierEnd); }
 
-    std::string_view identifierRead() const { return _identifier; }
+    std::string_view identifierRead() const { return viewOf(_identifierBegin, _identifierEnd); }
 
-    // Keeps where the channel begins and ends, and makes its view only
+    // Keeps where each channel begins and ends, and makes its view only
     // when asked: mostly only the last one is.
-    bool channel()
-    {
-        if (!skipSpace()) return false;
-        _channelBegin = _p;
-        _p = findSpace(_p);
-        _channelEnd = _p;
-        return true;
-    }
+    bool channel() { return keep(_channelBegin, _channelEnd); }
 
-    std::string_view lastChannel() const
-    {
-        return {_channelBegin, static_cast<std::size_t>(_channelEnd - _channelBegin)};
-    }
+    std::string_view lastChannel() const { return viewOf(_channelBegin, _channelEnd); }
 
     bool number(std::int32_t& n)
     {
@@ -118,6 +116,21 @@ public:
     const char* position() const { return _p; }
 
 private:
+    // As word(), keeping where the word begins and ends.
+    bool keep(const char*& begin, const char*& end)
+    {
+        if (!skipSpace()) return false;
+        begin = _p;
+        _p = findSpace(_p);
+        end = _p;
+        return true;
+    }
+
+    static std::string_view viewOf(const char* begin, const char* end)
+    {
+        return {begin, static_cast<std::size_t>(end - begin)};
+    }
+
     bool skipSpace()
     {
         // Mostly a single blank stands before the next word, whose first
@@ -132,9 +145,10 @@ private:
 
     const char* _p;
     const char* _limit;
-    std::string_view _identifier;
-    const char* _channelBegin = nullptr;
-    const char* _channelEnd = nullptr;
+    const char* _identifierBegin;
+    const char* _identifierEnd;
+    const char* _channelBegin;
+    const char* _channelEnd;
 };
 
 // The buffers that words read across blocks are put together in, kept from

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 #include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "line_cases.h"
@@ -92,6 +95,35 @@ TEST(LineReader, FieldsOfALineAcrossBlocksStayValid)
     EXPECT_EQ(line.identifier, id);
     EXPECT_EQ(line.favourite, "");
     EXPECT_FALSE(reader.read(line));
+}
+
+// Where a line lies in the block, its views have the block's bytes after
+// them: Block::kReadPast + 1 bytes from the start of each can be read (a
+// read past the block's room fails under AddressSanitizer), an empty one's
+// too. A line read across refills says that its views do not. In blocks of
+// 16 bytes the first block ends at the second line's line feed, the third
+// line has no favourite, and the fourth goes on past its block.
+TEST(LineReader, TellsWhereItsViewsLieInTheBlock)
+{
+    const std::string survey = "A d F\nB d K 1 M\nC\nD d K 100 Discovery\n";
+    for (const auto& [blockSize, inBlock] :
+         {std::pair{std::size_t{16}, std::vector{true, true, true, false}},
+          std::pair{std::size_t{1} << 16, std::vector{true, true, true, true}}}) {
+        std::stringbuf in(survey);
+        LineReader reader(in, blockSize);
+        LineFields line;
+        std::vector<bool> said;
+        while (reader.read(line)) {
+            said.push_back(reader.viewsInBlock());
+            if (!reader.viewsInBlock()) continue;
+            for (const std::string_view view : {line.identifier, line.favourite}) {
+                char room[Block::kReadPast + 1];
+                std::memcpy(room, view.data(), sizeof room);
+                EXPECT_EQ(std::string_view(room, view.size()), view) << "block " << blockSize;
+            }
+        }
+        EXPECT_EQ(said, inBlock) << "block " << blockSize;
+    }
 }
 
 // An input that comes in pieces, as from a pipe: a line is read with no

@@ -33,7 +33,8 @@ TEST(ShortText, HoldsEveryLength)
 }
 
 // A text set shorter keeps the room it has, and shows none of the bytes
-// of the text before.
+// of the text before, nor does a copy of it or the text it is moved to,
+// which takes the room.
 TEST(ShortText, SetLongerThenShorterKeepsItsRoom)
 {
     for (std::size_t longer = 0; longer <= kLongest; ++longer) {
@@ -44,6 +45,12 @@ TEST(ShortText, SetLongerThenShorterKeepsItsRoom)
             text.assign(bytes);
             EXPECT_EQ(text.view(), bytes) << longer << " then " << shorter << " bytes";
             EXPECT_EQ(text.capacity(), room) << longer << " then " << shorter << " bytes";
+
+            const ShortText copied(text);  // NOLINT(performance-unnecessary-copy-initialization)
+            EXPECT_EQ(copied.view(), bytes) << "copy of " << longer << " then " << shorter << " bytes";
+            const ShortText moved(std::move(text));
+            EXPECT_EQ(moved.view(), bytes) << "move of " << longer << " then " << shorter << " bytes";
+            EXPECT_EQ(moved.capacity(), room) << "move of " << longer << " then " << shorter << " bytes";
         }
     }
 }
@@ -84,6 +91,25 @@ TEST(ShortText, CopiesAndMovesAgreeWithAssignAtEveryLength)
             EXPECT_EQ(moveTo, plain) << from << " bytes moved over " << to;
             moveSource.assign("again");
             EXPECT_EQ(moveSource, "again");
+        }
+    }
+}
+
+// The fast path beside assign(), which moves in the bytes after a short
+// text too, sets the same text into the same room, from every length into
+// every length.
+TEST(ShortText, AssignWithRoomAfterAgreesWithAssign)
+{
+    for (std::size_t from = 0; from <= kLongest; ++from) {
+        const std::string bytes = bytesOf(from, 'a');
+        const std::string withRoomAfter = bytes + std::string(ShortText::kOwnRoom, '#');
+        for (std::size_t to = 0; to <= kLongest; ++to) {
+            ShortText plain(bytesOf(to, 'k'));
+            ShortText fast(bytesOf(to, 'k'));
+            plain.assign(bytes);
+            fast.assignWithRoomAfter(std::string_view(withRoomAfter).substr(0, from));
+            EXPECT_EQ(fast.view(), bytes) << from << " bytes set over " << to;
+            EXPECT_EQ(fast.capacity(), plain.capacity()) << from << " bytes set over " << to;
         }
     }
 }
