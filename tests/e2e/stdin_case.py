@@ -67,8 +67,14 @@ def ctrl_d(program):
     if b"nevet:" not in seen:
         fail("no prompt: %r" % seen)
     os.write(terminal, b"\x04")
-    seen += read_all(terminal, time.monotonic() + WAIT)
+    deadline = time.monotonic() + WAIT
+    seen += read_all(terminal, deadline)
+    # The terminal closes as the program exits, a moment before the exit
+    # can be waited for.
     done, status = os.waitpid(pid, os.WNOHANG)
+    while done == 0 and time.monotonic() < deadline:
+        time.sleep(0.05)
+        done, status = os.waitpid(pid, os.WNOHANG)
     if done == 0:
         os.kill(pid, 9)
         os.waitpid(pid, 0)
