@@ -25,7 +25,7 @@ nezoEnor::nezoEnor(const std::string& str)
 nezoEnor::nezoEnor(io::InputSource& in, io::TextOutput& out) : _out(out), _text(in), _tie(in, _out) {}
 
 // A short text that views the block can be moved in whole from there.
-static_assert(ShortText::kOwnRoom <= Block::kReadPast + 1);
+static_assert(ShortText::kOwnCapacity <= Block::kReadPast + 1);
 
 // Inline in next(), as a part of each step.
 inline bool nezoEnor::read()
@@ -43,8 +43,8 @@ inline bool nezoEnor::read()
     // than comparing it. The texts of a line that lies in the block are
     // moved in whole from there, with the block's bytes after them.
     if (_lines->viewsInBlock()) {
-        if (!line.identifier.empty()) _cur.id.assignWithRoomAfter(line.identifier);
-        _cur.kedvenc.assignWithRoomAfter(line.favourite);
+        if (!line.identifier.empty()) _cur.id.assignWithBytesAfter(line.identifier);
+        _cur.kedvenc.assignWithBytesAfter(line.favourite);
     } else {
         if (!line.identifier.empty()) _cur.id.assign(line.identifier);
         _cur.kedvenc.assign(line.favourite);

@@ -35,7 +35,7 @@ struct nezo {
                   << (x.mind60 ? '1' : '0') << '\n';
     }
 
-    // Writes x's test line; the caller flushes.
+    // Writes x's test line to out, as layTestLine lays it out.
     friend std::ostream& operator<<(std::ostream& out, const nezo& x) { return echo::writeTestLine(out, x); }
 };
 

@@ -31,7 +31,7 @@ struct valaszolo {
                   << (x.voltNG ? '1' : '0') << '\n';
     }
 
-    // Writes x's test line; the caller flushes.
+    // Writes x's test line to out, as layTestLine lays it out.
     friend std::ostream& operator<<(std::ostream& out, const valaszolo& x)
     {
         return echo::writeTestLine(out, x);

@@ -2,12 +2,12 @@
 #define NEZOK_BYTES_SHORT_TEXT_H
 
 // A text that is mostly a few bytes long, such as an identifier or a
-// channel name. A text of at most 16 bytes is always held in 16 bytes of
-// room of its own; a longer one in a room on the heap, which the text keeps
-// when a shorter one is set (as std::string keeps its capacity). So a short
-// text is copied as one fixed move of its whole room, whatever its length,
-// with no call and no pointer to follow; a longer one byte by byte, as its
-// plain twin.
+// channel name. A text of at most 16 bytes is always held in a buffer of 16
+// bytes of its own; a longer one in a buffer on the heap, which the text
+// keeps when a shorter one is set (as std::string keeps its capacity). So a
+// short text is copied as one fixed move of its whole own buffer, whatever
+// its length, with no call and no pointer to follow; a longer one with
+// std::memcpy, as its plain twin.
 
 #include <cstddef>
 #include <cstring>
@@ -19,17 +19,18 @@
 
 class ShortText {
 public:
-    // The bytes of the room of its own, and the least room any text has.
-    static constexpr std::size_t kOwnRoom = 16;
+    // The bytes of the buffer of its own, and the least capacity any text
+    // has.
+    static constexpr std::size_t kOwnCapacity = 16;
 
     ShortText() = default;
     explicit ShortText(std::string_view s) { assign(s); }
 
-    // A copy takes the room of its own whole; a long text is then set as
+    // A copy takes the buffer of its own whole; a long text is then set as
     // assign() sets it.
     ShortText(const ShortText& other) : _own(other._own), _size(other._size)
     {
-        if (other._size > kOwnRoom) setLong(other.view());
+        if (other._size > kOwnCapacity) setLong(other.view());
     }
     ShortText(ShortText&& other) noexcept { takeFrom(other); }
     ShortText& operator=(const ShortText& other)
@@ -44,12 +45,13 @@ public:
     }
     ~ShortText() = default;
 
-    // Sets the text to s's bytes: in the room of its own where they fit,
-    // else in the room on the heap, made anew of s's size if it is smaller.
+    // Sets the text to s's bytes: in the buffer of its own where they fit,
+    // else in the buffer on the heap, made anew of s's size if its capacity
+    // is less.
     // REQUIRES: s does not view this text.
     void assign(std::string_view s)
     {
-        if (s.size() > kOwnRoom) {
+        if (s.size() > kOwnCapacity) {
             setLong(s);
         } else {
             copyBytes(_own.bytes, s.data(), s.size());
@@ -58,24 +60,24 @@ public:
     }
 
     // The fast path beside assign(): a short s is moved in as one fixed move
-    // of kOwnRoom bytes from s.data(), bytes past its end and all.
-    // REQUIRES: as assign()'s, and kOwnRoom bytes from s.data() can be read.
-    void assignWithRoomAfter(std::string_view s)
+    // of kOwnCapacity bytes from s.data(), bytes past its end and all.
+    // REQUIRES: as assign()'s, and kOwnCapacity bytes from s.data() can be read.
+    void assignWithBytesAfter(std::string_view s)
     {
-        if (s.size() > kOwnRoom) {
+        if (s.size() > kOwnCapacity) {
             setLong(s);
         } else {
-            std::memcpy(_own.bytes, s.data(), kOwnRoom);
+            std::memcpy(_own.bytes, s.data(), kOwnCapacity);
             _size = s.size();
         }
     }
 
-    const char* data() const { return _size > kOwnRoom ? _heap.get() : _own.bytes; }
+    const char* data() const { return _size > kOwnCapacity ? _heap.get() : _own.bytes; }
     std::size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
-    // The most bytes that the text takes with no new room: at least
-    // kOwnRoom. kOwnRoom bytes from data() can always be read.
-    std::size_t capacity() const { return _heap ? _heapRoom : kOwnRoom; }
+    // The most bytes that the text takes with no new buffer: at least
+    // kOwnCapacity. kOwnCapacity bytes from data() can always be read.
+    std::size_t capacity() const { return _heap ? _heapCapacity : kOwnCapacity; }
 
     // The text, viewed as std::string views its own.
     std::string_view view() const { return {data(), _size}; }
@@ -91,24 +93,24 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const ShortText& s) { return out << s.view(); }
 
 private:
-    // Sets a text longer than the room of its own in the room on the heap,
-    // made anew of s's size if it is smaller. REQUIRES: s.size() > kOwnRoom;
+    // Sets a text longer than the buffer of its own in the buffer on the
+    // heap, made anew of s's size if its capacity is less. REQUIRES: s.size() > kOwnCapacity;
     // s does not view this text.
     void setLong(std::string_view s)
     {
-        if (s.size() > _heapRoom) {
+        if (s.size() > _heapCapacity) {
             _heap = std::make_unique<char[]>(s.size());
-            _heapRoom = s.size();
+            _heapCapacity = s.size();
         }
         std::memcpy(_heap.get(), s.data(), s.size());
         _size = s.size();
     }
 
-    // The fast path: a short text is moved as its whole room of its own; a
+    // The fast path: a short text is moved as its whole buffer of its own; a
     // longer one as assign() sets it.
     void copyFrom(const ShortText& other)
     {
-        if (other._size <= kOwnRoom) {
+        if (other._size <= kOwnCapacity) {
             _own = other._own;
             _size = other._size;
         } else {
@@ -116,7 +118,7 @@ private:
         }
     }
 
-    // Takes other's room on the heap, if it has one, and leaves other
+    // Takes other's buffer on the heap, if it has one, and leaves other
     // empty; else copies, as copyFrom() does.
     void takeFrom(ShortText& other)
     {
@@ -127,19 +129,19 @@ private:
         _own = other._own;
         _heap = std::move(other._heap);
         _size = other._size;
-        _heapRoom = other._heapRoom;
+        _heapCapacity = other._heapCapacity;
         other._size = 0;
-        other._heapRoom = 0;
+        other._heapCapacity = 0;
     }
 
-    struct Room {
-        char bytes[kOwnRoom];
+    struct OwnBuffer {
+        char bytes[kOwnCapacity];
     };
 
-    Room _own = {};                 // the text, where it is at most kOwnRoom bytes
+    OwnBuffer _own = {};            // the text, where it is at most kOwnCapacity bytes
     std::unique_ptr<char[]> _heap;  // the text where it is longer, once it has been
     std::size_t _size = 0;          // the length of the text
-    std::size_t _heapRoom = 0;      // the bytes at _heap
+    std::size_t _heapCapacity = 0;  // the bytes at _heap
 };
 
 #endif

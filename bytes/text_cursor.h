@@ -21,8 +21,8 @@ public:
     // The most bytes that a 64-bit value takes, its sign included.
     static constexpr std::size_t kInt64Chars = 20;
 
-    // REQUIRES: [at, end) is room to write to.
-    TextCursor(char* at, char* end) : _at(at), _end(end) {}
+    // REQUIRES: [at, limit) is room to write to.
+    TextCursor(char* at, char* limit) : _at(at), _limit(limit) {}
 
     // Each puts its piece at the cursor and moves past it.
     // REQUIRES: the piece fits in the room that is left.
@@ -34,18 +34,19 @@ public:
         return *this;
     }
 
-    // The room that s's piece asks for: ShortText::kOwnRoom bytes more than
-    // s takes, so that a short text goes in as one fixed move of its whole
-    // room, the bytes past its end overwritten by the pieces after it.
-    static std::size_t roomFor(const ShortText& s) { return s.size() + ShortText::kOwnRoom; }
+    // The room that s's piece asks for: ShortText::kOwnCapacity bytes more
+    // than s takes, so that a short text goes in as one fixed move of its
+    // whole own buffer, the bytes past its end overwritten by the pieces
+    // after it.
+    static std::size_t roomFor(const ShortText& s) { return s.size() + ShortText::kOwnCapacity; }
 
     // The fast path beside the piece of s.view(). REQUIRES: roomFor(s)
     // bytes of room are left.
     TextCursor& operator<<(const ShortText& s)
     {
         assert(roomFor(s) <= roomLeft());
-        if (s.size() > ShortText::kOwnRoom) return *this << s.view();
-        std::memcpy(_at, s.data(), ShortText::kOwnRoom);
+        if (s.size() > ShortText::kOwnCapacity) return *this << s.view();
+        std::memcpy(_at, s.data(), ShortText::kOwnCapacity);
         _at += s.size();
         return *this;
     }
@@ -74,7 +75,7 @@ public:
     char* position() const { return _at; }
 
     // The bytes of room left from there.
-    std::size_t roomLeft() const { return static_cast<std::size_t>(_end - _at); }
+    std::size_t roomLeft() const { return static_cast<std::size_t>(_limit - _at); }
 
 private:
     // The fast path beside std::to_chars: v in decimal, with no leading
@@ -98,7 +99,7 @@ private:
     }
 
     char* _at;
-    char* _end;
+    char* _limit;
 };
 
 #endif

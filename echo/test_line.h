@@ -64,16 +64,19 @@ std::size_t roomOf(const Record& x)
 }
 
 // Puts head, x's test line and an empty line into out, in the put area
-// where they fit (see io::TextOutput). Throws std::ios_base::failure if the
-// output cannot be written.
+// where they fit (see io::TextOutput), the room from the same pieces.
+// Throws as io::throwWriteFailure() does if the output cannot be written.
 template <class Record>
 void echoTo(io::TextOutput& out, const Record& x, std::string_view head = {})
 {
-    TextCursor at = out.start(head.size() + roomOf(x) + 1);
-    out.finish(layTestLine(at << head, x) << '\n');
+    const auto lay = [&](auto& to) -> decltype(auto) { return layTestLine(to << head, x) << '\n'; };
+    RoomCount room;
+    TextCursor at = out.start(lay(room).bytes());
+    out.finish(lay(at));
 }
 
-// Writes x's test line to out; the caller flushes.
+// Writes x's test line to out, where it is written out as any text put into
+// out is.
 template <class Record>
 std::ostream& writeTestLine(std::ostream& out, const Record& x)
 {

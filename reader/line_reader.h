@@ -27,8 +27,9 @@ public:
     // below 2^32.
     explicit LineReader(std::streambuf& in, std::size_t blockSize = io::kBlockSize) : _block(in, blockSize) {}
 
-    // Opens the survey's text (see SurveyText::open) and reads its lines;
-    // fault() tells where the text fails. REQUIRES: as SurveyText::open's,
+    // Opens the survey's text (see SurveyText::open), which looks at its
+    // first bytes, so that it may wait for them and throws as read() does;
+    // then reads its lines, and fault() tells where the text fails. REQUIRES: as SurveyText::open's,
     // text outlives the reader, and blockSize as above.
     explicit LineReader(SurveyText& text, std::size_t blockSize = io::kBlockSize)
         : _block(text.open(), blockSize), _text(&text)
@@ -47,7 +48,9 @@ public:
     // before it, or the line's minutes add up beyond the range of the sum,
     // fault() is set after the read, whatever it returns: the line is then
     // no line of the survey, and the reading ends there.
-    // Throws what the stream buffer throws when a read fails.
+    // A failed read is no exception but the fault; what is thrown is what
+    // the text throws: where its source is tied (io::Tie), the output's
+    // failure to be written out before a read (see io/write_out.h).
     // REQUIRES: fault() is None.
     bool read(LineFields& line);
 

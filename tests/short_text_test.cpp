@@ -11,7 +11,7 @@
 namespace {
 
 // Every length either side of the room of its own, and well past it.
-constexpr std::size_t kLongest = 3 * ShortText::kOwnRoom;
+constexpr std::size_t kLongest = 3 * ShortText::kOwnCapacity;
 
 std::string bytesOf(std::size_t n, char first)
 {
@@ -28,7 +28,8 @@ TEST(ShortText, HoldsEveryLength)
         EXPECT_EQ(text.view(), bytes) << n << " bytes";
         EXPECT_EQ(text.size(), n);
         EXPECT_EQ(text.empty(), n == 0);
-        EXPECT_EQ(text.capacity(), n <= ShortText::kOwnRoom ? ShortText::kOwnRoom : n) << n << " bytes";
+        EXPECT_EQ(text.capacity(), n <= ShortText::kOwnCapacity ? ShortText::kOwnCapacity : n)
+            << n << " bytes";
     }
 }
 
@@ -102,12 +103,12 @@ TEST(ShortText, AssignWithRoomAfterAgreesWithAssign)
 {
     for (std::size_t from = 0; from <= kLongest; ++from) {
         const std::string bytes = bytesOf(from, 'a');
-        const std::string withRoomAfter = bytes + std::string(ShortText::kOwnRoom, '#');
+        const std::string withRoomAfter = bytes + std::string(ShortText::kOwnCapacity, '#');
         for (std::size_t to = 0; to <= kLongest; ++to) {
             ShortText plain(bytesOf(to, 'k'));
             ShortText fast(bytesOf(to, 'k'));
             plain.assign(bytes);
-            fast.assignWithRoomAfter(std::string_view(withRoomAfter).substr(0, from));
+            fast.assignWithBytesAfter(std::string_view(withRoomAfter).substr(0, from));
             EXPECT_EQ(fast.view(), bytes) << from << " bytes set over " << to;
             EXPECT_EQ(fast.capacity(), plain.capacity()) << from << " bytes set over " << to;
         }

@@ -41,7 +41,7 @@ std::string lineOf(const Sample& x)
 std::vector<Sample> samples()
 {
     std::vector<Sample> all;
-    for (std::size_t n = 0; n <= 3 * ShortText::kOwnRoom; ++n) {
+    for (std::size_t n = 0; n <= 3 * ShortText::kOwnCapacity; ++n) {
         for (const std::int64_t count : {std::int64_t{7}, std::numeric_limits<std::int64_t>::min(),
                                          std::numeric_limits<std::int64_t>::max()}) {
             all.push_back({ShortText(std::string(n, static_cast<char>('a' + n % 26))), count, n % 2 == 0});
@@ -54,7 +54,7 @@ std::vector<Sample> samples()
 // with a guard after it, puts its bytes and touches no byte of the guard.
 TEST(TestLine, FitsInTheRoomItsLayoutCounts)
 {
-    constexpr std::size_t kGuard = 2 * ShortText::kOwnRoom;
+    constexpr std::size_t kGuard = 2 * ShortText::kOwnCapacity;
     for (const Sample& x : samples()) {
         const std::size_t room = echo::roomOf(x);
         std::string bytes(room + kGuard, '#');

@@ -36,7 +36,7 @@ TEST(TextCursor, PutsEveryNumberAsToCharsDoes)
 // the fast path writes nothing past the room that roomFor() asks for.
 TEST(TextCursor, PutsAShortTextAsItsViewAndWithinItsRoom)
 {
-    for (std::size_t n = 0; n <= 3 * ShortText::kOwnRoom; ++n) {
+    for (std::size_t n = 0; n <= 3 * ShortText::kOwnCapacity; ++n) {
         std::string bytes(n, '\0');
         for (std::size_t i = 0; i < n; ++i) bytes[i] = static_cast<char>('a' + i % 26);
         const ShortText text(bytes);
