@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string bytesOf(std::streambuf& in)
-{
-    std::string bytes;
-    for (int c = in.sbumpc(); c != std::streambuf::traits_type::eof(); c = in.sbumpc())
-        bytes += static_cast<char>(c);
-    return bytes;
-}
-
 // Where the Ctrl-Z comes, in the first read or a later one, the text ends
 // before it, and nothing is read after it.
 TEST(BeforeCtrlZ, EndsAtTheFirstCtrlZ)
@@ -44,7 +36,7 @@ TEST(BeforeCtrlZ, EndsAtTheFirstCtrlZ)
     for (const auto& c : cases) {
         StringSource in(c.pieces);
         BeforeCtrlZ text(in);
-        EXPECT_EQ(bytesOf(text), c.text) << testing::PrintToString(c.pieces);
+        EXPECT_EQ(allBytesOf(text), c.text) << testing::PrintToString(c.pieces);
         EXPECT_EQ(in.call.asked.size(), c.reads) << testing::PrintToString(c.pieces);
     }
 }

@@ -14,21 +14,13 @@ namespace {
 
 using port::Transfer;
 
-std::string allOf(std::streambuf& in)
-{
-    std::string bytes;
-    for (int c = in.sbumpc(); c != std::streambuf::traits_type::eof(); c = in.sbumpc())
-        bytes += static_cast<char>(c);
-    return bytes;
-}
-
 // Reads that are interrupted are made again; a read that would block waits
 // for input, then is made again; neither loses or repeats a byte.
 TEST(InputSource, ReadsAgainAfterAnInterruptionOrAWait)
 {
     StringSource in(std::vector<std::string>{"ab", "cd"});
     in.call.then(Transfer::Interrupted).then(Transfer::WouldBlock).then(Transfer::Interrupted);
-    EXPECT_EQ(allOf(in), "abcd");
+    EXPECT_EQ(allBytesOf(in), "abcd");
     EXPECT_FALSE(in.source.failed());
     EXPECT_EQ(in.call.waits, 1);
 }
@@ -39,7 +31,7 @@ TEST(InputSource, AFailedReadEndsTheInputAsAFailure)
 {
     StringSource in("abc");
     in.call.afterTheBytes(Transfer::Failed);
-    EXPECT_EQ(allOf(in), "abc");
+    EXPECT_EQ(allBytesOf(in), "abc");
     EXPECT_TRUE(in.source.failed());
     const std::size_t reads = in.call.asked.size();
     EXPECT_EQ(in.source.sgetc(), std::streambuf::traits_type::eof());
@@ -51,7 +43,7 @@ TEST(InputSource, AFailedReadEndsTheInputAsAFailure)
 TEST(InputSource, TheEndIsFinal)
 {
     StringSource in(std::vector<std::string>{"ab"});
-    EXPECT_EQ(allOf(in), "ab");
+    EXPECT_EQ(allBytesOf(in), "ab");
     EXPECT_EQ(in.call.asked.size(), 2U);
     EXPECT_EQ(in.source.sgetc(), std::streambuf::traits_type::eof());
     EXPECT_EQ(in.source.in_avail(), -1);
@@ -62,7 +54,7 @@ TEST(InputSource, TheEndIsFinal)
 TEST(InputSource, ReadsAsMuchAsItHoldsWithEachCall)
 {
     StringSource in(std::string(10, 'x'), 10, 4);
-    EXPECT_EQ(allOf(in), std::string(10, 'x'));
+    EXPECT_EQ(allBytesOf(in), std::string(10, 'x'));
     EXPECT_EQ(in.call.asked, (std::vector<std::size_t>{4, 4, 4, 4}));
 }
 
@@ -92,7 +84,7 @@ TEST(InputSource, LooksAheadWithoutTakingAndWithoutReadingFurther)
     EXPECT_EQ(in.call.asked.size(), 2U);
     EXPECT_EQ(in.source.sbumpc(), 'a');
     EXPECT_EQ(in.source.look(3), "bcd");
-    EXPECT_EQ(allOf(in), "bcdef");
+    EXPECT_EQ(allBytesOf(in), "bcdef");
     EXPECT_EQ(in.source.look(3), "");
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <deque>
 #include <limits>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,15 @@ private:
     std::deque<port::Transfer::Outcome> _script;
     Events* _events = nullptr;
 };
+
+// All the bytes that `in` gives, to its end.
+inline std::string allBytesOf(std::streambuf& in)
+{
+    std::string bytes;
+    for (int c = in.sbumpc(); c != std::streambuf::traits_type::eof(); c = in.sbumpc())
+        bytes += static_cast<char>(c);
+    return bytes;
+}
 
 // An input source over bytes in memory, read 64 KiB at a time.
 struct StringSource {

@@ -13,14 +13,6 @@
 
 namespace {
 
-std::string bytesOf(std::streambuf& in)
-{
-    std::string bytes;
-    for (int c = in.sbumpc(); c != std::streambuf::traits_type::eof(); c = in.sbumpc())
-        bytes += static_cast<char>(c);
-    return bytes;
-}
-
 struct TextCase {
     const char* name;
     std::vector<std::string> pieces;  // as the reads bring them
@@ -35,7 +27,7 @@ TEST_P(SurveyTextTest, GivesThisText)
 {
     StringSource in(GetParam().pieces);
     SurveyText text(in);
-    EXPECT_EQ(bytesOf(text.open()), GetParam().text);
+    EXPECT_EQ(allBytesOf(text.open()), GetParam().text);
     EXPECT_FALSE(text.failed());
 }
 
@@ -118,7 +110,7 @@ TEST(SurveyText, NeedsASourceOfItsLeastCapacity)
     for (std::size_t capacity = SurveyText::kLeastCapacity; capacity < 8; ++capacity) {
         StringSource in(file, 1, capacity);
         SurveyText text(in);
-        EXPECT_EQ(bytesOf(text.open()), "V1 d\n") << "capacity " << capacity;
+        EXPECT_EQ(allBytesOf(text.open()), "V1 d\n") << "capacity " << capacity;
     }
     // Checked before anything is read, also for a text with no mark.
     EXPECT_DEATH(
@@ -136,17 +128,17 @@ TEST(SurveyText, CtrlZEndsAnEightBitTextOnWindowsOnly)
     StringSource in(std::vector<std::string>{"A d\n\x1A", "B d\n"});
     SurveyText text(in);
 #ifdef _WIN32
-    EXPECT_EQ(bytesOf(text.open()), "A d\n");
+    EXPECT_EQ(allBytesOf(text.open()), "A d\n");
     EXPECT_EQ(in.call.asked.size(), 1U) << "nothing is read after the Ctrl-Z";
 #else
-    EXPECT_EQ(bytesOf(text.open()),
+    EXPECT_EQ(allBytesOf(text.open()),
               "A d\n\x1A"
               "B d\n");
 #endif
 
     StringSource utf16(*utf16FileOf("\xE1\xA8\x9A\x1A d\n", true));
     SurveyText wide(utf16);
-    EXPECT_EQ(bytesOf(wide.open()), "\xE1\xA8\x9A\x1A d\n");
+    EXPECT_EQ(allBytesOf(wide.open()), "\xE1\xA8\x9A\x1A d\n");
 }
 
 TEST(SurveyText, FailsWhereTheInputOrTheUtf16Fails)
@@ -156,7 +148,7 @@ TEST(SurveyText, FailsWhereTheInputOrTheUtf16Fails)
     StringSource broken(*utf16FileOf("A", true) + std::string("\x00\xDC", 2));
     for (StringSource* source : {&in, &broken}) {
         SurveyText text(*source);
-        bytesOf(text.open());
+        allBytesOf(text.open());
         EXPECT_TRUE(text.failed());
     }
 }
