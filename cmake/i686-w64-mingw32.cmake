@@ -29,12 +29,13 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # The tests run under Wine where it is installed, unless NEZOK_USE_WINE is
 # OFF; without it the program builds all the same, and the tests are not
-# registered. Wine's own diagnostics stay off standard error, which the
-# tests check.
+# registered. wine-run starts the one Wine server that the whole test run
+# shares (and makes the Wine prefix if it is new), and keeps Wine's own
+# diagnostics off standard error, which the tests check.
 set(NEZOK_USE_WINE ON CACHE BOOL "Run the tests under Wine, where it is installed")
 if(NEZOK_USE_WINE)
   find_program(NEZOK_WINE wine)
 endif()
 if(NEZOK_USE_WINE AND NEZOK_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all ${NEZOK_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run ${NEZOK_WINE})
 endif()
