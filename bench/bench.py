@@ -23,8 +23,8 @@ import shutil
 import subprocess
 import sys
 
-TARGET_RATIO = 3.0
-TARGET_INSTRUCTIONS = 800
+TARGET_RATIO = 2.4
+TARGET_INSTRUCTIONS = 640
 COUNTED_LINES = 100000
 
 
