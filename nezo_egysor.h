@@ -79,9 +79,10 @@ public:
     // of the survey or of standard input.
     // Throws InputReadError if the survey cannot be read on (a line cut
     // short by the failure gives no record), SumOutOfRange if the line's
-    // minutes add up beyond the range of sumido, and std::ios_base::failure
-    // if the output cannot be written; what was written before stays, and
-    // nothing more of the survey is read.
+    // minutes add up beyond the range of sumido, std::ios_base::failure if
+    // the output cannot be written (see io/write_out.h), and std::bad_alloc
+    // if a word is longer than the memory left (no limit is set on one);
+    // what was written before stays, and nothing more of the survey is read.
     // REQUIRES: end() is false, except on the call that first() makes.
     void next();
 
