@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "io/block_size.h"
+#include "bytes/block_size.h"
 #include "io/input_source.h"
 #include "port/port.h"
 

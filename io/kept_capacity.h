@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "io/block_size.h"
+#include "bytes/block_size.h"
 
 namespace io {
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <streambuf>
 
-#include "io/block_size.h"
+#include "bytes/block_size.h"
 #include "io/text_output.h"
 #include "port/transfer.h"
 

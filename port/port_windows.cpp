@@ -8,6 +8,8 @@
 #include <climits>
 #include <string>
 
+#include "bytes/block_size.h"
+
 namespace port {
 
 namespace {
@@ -67,7 +69,7 @@ private:
         int _fd;
     };
 
-    static constexpr std::size_t kPiece = std::size_t{1} << 16;  // the most bytes taken a call
+    static constexpr std::size_t kPiece = kBlockSize;  // the most bytes taken a call
     Raw _raw;
     std::array<char, 2 * kPiece> _text{};  // a piece with a CR before each LF
 };

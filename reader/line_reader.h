@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <streambuf>
 
-#include "io/block_size.h"
+#include "bytes/block_size.h"
 #include "reader/block.h"
 #include "reader/line_grammar.h"
 #include "reader/survey_text.h"
@@ -25,13 +25,13 @@ public:
     // Reads the lines of a text that cannot fail, as it is; reads nothing
     // yet. REQUIRES: in outlives the reader; blockSize is at least 1 and
     // below 2^32.
-    explicit LineReader(std::streambuf& in, std::size_t blockSize = io::kBlockSize) : _block(in, blockSize) {}
+    explicit LineReader(std::streambuf& in, std::size_t blockSize = kBlockSize) : _block(in, blockSize) {}
 
     // Opens the survey's text (see SurveyText::open), which looks at its
     // first bytes, so that it may wait for them and throws as read() does;
     // then reads its lines, and fault() tells where the text fails. REQUIRES: as SurveyText::open's,
     // text outlives the reader, and blockSize as above.
-    explicit LineReader(SurveyText& text, std::size_t blockSize = io::kBlockSize)
+    explicit LineReader(SurveyText& text, std::size_t blockSize = kBlockSize)
         : _block(text.open(), blockSize), _text(&text)
     {
     }

@@ -2,9 +2,9 @@
 file of the program includes headers of its own floor or of a floor below,
 never one beside it or above it, and each floor's library in CMakeLists.txt
 links only the libraries of floors below it. The floors, from the bottom: the byte
-helpers and the platform, side by side; general input and output; the
-reading of lines and, beside it, the test lines' layout; the file name and,
-beside it, the weekly records; the respondents; the program.
+helpers; the platform; general input and output; the reading of lines and,
+beside it, the test lines' layout; the file name and, beside it, the weekly
+records; the respondents; the program.
 
 Usage: floors.py <source folder>
 """
@@ -15,14 +15,14 @@ import sys
 
 FLOORS = {
     "bytes": 0,
-    "port": 0,
-    "io": 1,
-    "reader": 2,
-    "echo": 2,
-    "dialogue": 3,
-    "nezo_egysor": 3,
-    "nezo_tobbsor": 4,
-    "main": 5,
+    "port": 1,
+    "io": 2,
+    "reader": 3,
+    "echo": 3,
+    "dialogue": 4,
+    "nezo_egysor": 4,
+    "nezo_tobbsor": 5,
+    "main": 6,
 }
 LIBRARIES = {
     "nezok_bytes": "bytes",

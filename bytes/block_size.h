@@ -1,17 +1,13 @@
-#ifndef NEZOK_IO_BLOCK_SIZE_H
-#define NEZOK_IO_BLOCK_SIZE_H
+#ifndef NEZOK_BYTES_BLOCK_SIZE_H
+#define NEZOK_BYTES_BLOCK_SIZE_H
 
 // The block, decided here for the whole program: a survey file is read a
 // block at a time, standard output holds up to a block before it is
-// written, and a working buffer keeps the capacity of a block from one use
-// to the next.
+// written, the Windows output puts its CR LF into a piece of a block, and a
+// working buffer keeps the capacity of a block from one use to the next.
 
 #include <cstddef>
 
-namespace io {
-
 inline constexpr std::size_t kBlockSize = std::size_t{1} << 16;
-
-}  // namespace io
 
 #endif
