@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,20 @@ TEST(BeforeCtrlZ, GivesABlockUpToTheCtrlZ)
     EXPECT_EQ(block[0], 'c');
     EXPECT_EQ(text.sgetn(block, 8), 0);
     EXPECT_EQ(in.call.asked.size(), 2U);
+}
+
+// Taken a byte at a time, the text ends at the Ctrl-Z, which stays in the
+// input with all after it: nothing more is taken from there.
+TEST(BeforeCtrlZ, TakesNothingPastTheCtrlZ)
+{
+    std::stringbuf in(
+        "a\x1A"
+        "b");
+    BeforeCtrlZ text(in);
+    EXPECT_EQ(text.sbumpc(), 'a');
+    EXPECT_EQ(text.sbumpc(), std::streambuf::traits_type::eof());
+    EXPECT_EQ(text.sbumpc(), std::streambuf::traits_type::eof());
+    EXPECT_EQ(in.sgetc(), 0x1A);
 }
 
 }  // namespace

@@ -157,4 +157,33 @@ TEST(InputSource, ReadsIntoTheRoomLeftAfterTheBytesHeld)
     EXPECT_EQ(in.call.asked, (std::vector<std::size_t>{8, 7}));
 }
 
+// A read that says it moved more than it was asked for is a failure of the
+// input, not bytes past the buffer.
+class Overreading : public port::ReadCall {
+public:
+    port::Transfer read(char* /*into*/, std::size_t n) override { return {Transfer::Moved, n + 1}; }
+    bool waitUntilReadable() override { return true; }
+};
+
+TEST(InputSource, AReadOfMoreThanAskedIsAFailure)
+{
+    Overreading call;
+    char buffer[4];
+    io::InputSource in(call, buffer, sizeof buffer);
+    EXPECT_EQ(in.look(1), "");
+    EXPECT_TRUE(in.failed());
+}
+
+// Looking at more than the buffer holds is an error of the program: it ends
+// at once, in every build.
+TEST(InputSourceDeathTest, LookingPastTheCapacityEndsTheProgram)
+{
+    EXPECT_DEATH(
+        {
+            StringSource in("abcdef", 1, 4);
+            in.source.look(in.source.capacity() + 1);
+        },
+        "");
+}
+
 }  // namespace

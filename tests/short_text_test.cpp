@@ -75,6 +75,12 @@ TEST(ShortText, CopiesAndMovesAgreeWithAssignAtEveryLength)
         ShortText moveFrom(bytes);
         const ShortText moved(std::move(moveFrom));
         EXPECT_EQ(moved, plain) << "move of " << from << " bytes";
+        // A text on the heap is taken, and leaves the one it came from empty.
+        if (from > ShortText::kOwnCapacity) {
+            EXPECT_TRUE(moveFrom.empty())
+                << "moved from " << from << " bytes";  // NOLINT(bugprone-use-after-move)
+            EXPECT_EQ(moveFrom.view(), "");
+        }
         moveFrom.assign("again");
         EXPECT_EQ(moveFrom, "again");
 

@@ -45,4 +45,26 @@ TEST(WriteAll, WritesEveryByteThroughShortAndInterruptedWrites)
     EXPECT_EQ(cannotWait.written, "");
 }
 
+// A write that says it moved more than it was given is a failure, not a
+// count that wraps around.
+// Only its first call says so; after it, each says it moved all it was given.
+class Overwriting : public port::WriteCall {
+public:
+    Transfer write(const char* /*from*/, std::size_t n) override
+    {
+        const bool first = _calls++ == 0;
+        return {Transfer::Moved, first ? n + 1 : n};
+    }
+    bool waitUntilWritable() override { return true; }
+
+private:
+    int _calls = 0;
+};
+
+TEST(WriteAll, AWriteOfMoreThanGivenIsAFailure)
+{
+    Overwriting call;
+    EXPECT_FALSE(port::writeAll(call, "abc", 3));
+}
+
 }  // namespace

@@ -10,9 +10,10 @@ matters: run from the tests' folder.
                  than a block at once: the byte stays part of the first
                  identifier, and the read after it fills no more than the
                  room left behind it.
-  --socket       the survey after its name, /dev/stdin, on a socket, as a
-                 parent that talks to the program through a socket pair
-                 hands it over (Linux opens no socket anew).
+  --socket       the survey after its name, /dev/stdin, /dev/fd/0 or
+                 /proc/self/fd/0, on a socket, as a parent that talks to the
+                 program through a socket pair hands it over (Linux opens no
+                 socket anew).
   --hard-link    standard input a file whose first line names another link
                  to the same file: that name is read from its front, as it
                  is when the name comes through a pipe.
@@ -159,7 +160,12 @@ def main():
         want_status = 0
     elif mode == "--socket":
         with open("fixtures/dev_stdin_example.in", "rb") as f:
-            out, status = through_socket(program, f.read())
+            survey = f.read().split(b"\n", 1)[1]
+        # Each name of standard input itself, none of which opens a socket anew.
+        for name in (b"/dev/stdin", b"/dev/fd/0", b"/proc/self/fd/0"):
+            out, status = through_socket(program, name + b"\n" + survey)
+            if (out, status) != (expected, 0):
+                break
         want_status = 0
     elif mode == "--hard-link":
         out, status = hard_link(program)
