@@ -29,31 +29,26 @@ void waitForEnter()
 }
 
 // Searches the survey named `fname`, echoing its test lines, and says the
-// verdict. Returns the exit status: 1 if the file cannot be read. Throws
-// std::bad_alloc where memory runs out, and as io/write_out.h says where
-// the output cannot be written.
-int search(const std::string& fname)
+// verdict. Throws nezoEnor::FileError if the file cannot be opened or read,
+// std::bad_alloc where memory runs out, and as io/write_out.h says where the
+// output cannot be written.
+void search(const std::string& fname)
 {
-    try {
-        valaszoloEnor t(fname);
-        bool l = false;
-        valaszolo elem;
-        // The search steps past a match too, so the respondent after it is
-        // read and echoed before the verdict.
-        t.first();
-        while (!l && !t.end()) {
-            elem = t.current();
-            l = elem.mind600 && elem.voltNG;
-            t.next();
-        }
-        if (l) {
-            std::cout << "A felteteleknek megfelelo nezo:\n" << elem.id << '\n';
-        } else {
-            std::cout << "Nem volt megfelelo nezo.\n";
-        }
-        return 0;
-    } catch (nezoEnor::FileError err) {
-        return 1;
+    valaszoloEnor t(fname);
+    bool l = false;
+    valaszolo elem;
+    // The search steps past a match too, so the respondent after it is read
+    // and echoed before the verdict.
+    t.first();
+    while (!l && !t.end()) {
+        elem = t.current();
+        l = elem.mind600 && elem.voltNG;
+        t.next();
+    }
+    if (l) {
+        std::cout << "A felteteleknek megfelelo nezo:\n" << elem.id << '\n';
+    } else {
+        std::cout << "Nem volt megfelelo nezo.\n";
     }
 }
 
@@ -77,7 +72,12 @@ int run(io::InputSource& in, io::StandardOutput& out)
             fname = given.name;
             // A name cut short by a failed read would open another file; one
             // too long opens none. Either is a problem of the file so named.
-            if (given.problem == FileName::Whole) status = search(fname);
+            if (given.problem == FileName::Whole) {
+                search(fname);
+                status = 0;
+            }
+        } catch (nezoEnor::FileError err) {
+            // The file cannot be opened or read.
         } catch (const std::bad_alloc&) {
             // A word longer than the memory left: the file cannot be read.
         }
