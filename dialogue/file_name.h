@@ -25,11 +25,13 @@ struct FileName {
 // word; where `quoted` is true and the word begins with a double quote, the
 // name runs to the next double quote, blanks included, and the quotes are
 // not part of it (a quote that is not closed stays, with the rest of the
-// line but for a CR before its line feed: such a name opens no file). The rest of the name's line is passed,
-// its line feed included, and nothing after it is asked of `in`. Empty if `in` ends before a word. A name
-// that goes on past `longest` bytes is read no further: what was read of it, longest + 1 bytes, is given as
-// TooLong, and its line is not passed. If a read of `in` fails (in.failed()) before the name's line is
-// passed, what was read is given as InputFailed.
+// line but for a CR before its line feed: such a name opens no file). The
+// rest of the name's line is passed, its line feed included, and nothing
+// after it is asked of `in`. Empty if `in` ends before a word. A name that
+// goes on past `longest` bytes is read no further: what was read of it,
+// longest + 1 bytes, is given as TooLong, and its line is not passed. If a
+// read of `in` fails (in.failed()) before the name's line is passed, what
+// was read is given as InputFailed.
 FileName readFileName(io::InputSource& in, bool quoted, std::size_t longest);
 
 #endif

@@ -14,8 +14,7 @@ namespace io {
 constexpr std::size_t kKeptCapacity = kBlockSize;
 
 // Gives back the memory of s if its capacity grew past kKeptCapacity; s is
-// then empty.
-// True if it did.
+// then empty. True if it did.
 inline bool giveBackLargeCapacity(std::string& s)
 {
     if (s.capacity() <= kKeptCapacity) return false;

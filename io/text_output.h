@@ -33,10 +33,10 @@ public:
         return {pptr(), pptr() + most};
     }
 
-    // Finishes the text where `at` stands: in the put area it stays there; else
-    // it is handed on with sputn. Throws as io::throwWriteFailure() does if
-    // not all of it is taken. REQUIRES: at is the cursor that start() returned,
-    // moved on by what was put.
+    // Finishes the text where `at` stands: in the put area it stays there;
+    // else it is handed on with sputn. Throws as io::throwWriteFailure()
+    // does if not all of it is taken. REQUIRES: at is the cursor that
+    // start() returned, moved on by what was put.
     void finish(const TextCursor& at)
     {
         if (_elsewhere) {
@@ -67,8 +67,8 @@ private:
     bool _elsewhere = false;    // the text started is put together in _elsewhereText
 };
 
-// The stream buffer of `out`. REQUIRES: it is a TextOutput; else the program is
-// ended at once (std::abort), as an error of the program itself.
+// The stream buffer of `out`. REQUIRES: it is a TextOutput; else the
+// program is ended at once (std::abort), as an error of the program itself.
 inline TextOutput& textOutputOf(const std::ostream& out)
 {
     auto* const buffer = dynamic_cast<TextOutput*>(out.rdbuf());

@@ -34,8 +34,9 @@ public:
 };
 
 // The writes of standard output or standard error in binary mode, where the
-// CR before each LF is put in here: a piece of up to 64 KiB of text goes
-// out with one write, as msvcrt's text mode would not do. A write blocks
+// CR before each LF is put in here: a piece of up to a block of text, as
+// much as standard output's buffer holds, goes out with one write, as
+// msvcrt's text mode would not do. A write blocks
 // until it is made: it never would block.
 class Output final : public WriteCall {
 public:

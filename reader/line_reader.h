@@ -29,8 +29,9 @@ public:
 
     // Opens the survey's text (see SurveyText::open), which looks at its
     // first bytes, so that it may wait for them and throws as read() does;
-    // then reads its lines, and fault() tells where the text fails. REQUIRES: as SurveyText::open's,
-    // text outlives the reader, and blockSize as above.
+    // then reads its lines, and fault() tells where the text fails.
+    // REQUIRES: as SurveyText::open's, text outlives the reader, and
+    // blockSize as above.
     explicit LineReader(SurveyText& text, std::size_t blockSize = kBlockSize)
         : _block(text.open(), blockSize), _text(&text)
     {
