@@ -18,7 +18,7 @@ void valaszoloEnor::next()
         } else if (!sameBytes(e.id, _cur.id)) {
             break;
         }
-        if (e.sumido < 600) _cur.mind600 = false;
+        _cur.mind600 &= e.sumido >= 600;  // with no branch: which weeks are below 600 follows no pattern
         if (e.kedvenc == "NG") _cur.voltNG = true;
     }
     echo();

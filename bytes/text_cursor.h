@@ -79,7 +79,10 @@ public:
 
 private:
     // The fast path beside std::to_chars: v in decimal, with no leading
-    // zero, from its two halves of two digits. REQUIRES: v < 10000.
+    // zero, from its two halves of two digits. The four digits are put as
+    // one piece of four bytes, the leading zeros shifted out of it, with no
+    // branch: a sum's count of digits follows no pattern that a branch
+    // could predict. REQUIRES: v < 10000; 4 bytes of room are left.
     void putBelow10000(unsigned v)
     {
         static constexpr std::array<char, 200> kPairs = [] {
@@ -92,10 +95,13 @@ private:
         }();
         const char* const high = kPairs.data() + std::size_t{2} * (v / 100);
         const char* const low = kPairs.data() + std::size_t{2} * (v % 100);
-        if (v >= 1000) *_at++ = high[0];
-        if (v >= 100) *_at++ = high[1];
-        if (v >= 10) *_at++ = low[0];
-        *_at++ = low[1];
+        const auto byte = [](char c) { return std::uint32_t{static_cast<unsigned char>(c)}; };
+        // The digits, the first in the lowest byte.
+        std::uint32_t digits = byte(high[0]) | byte(high[1]) << 8 | byte(low[0]) << 16 | byte(low[1]) << 24;
+        const unsigned leadingZeros = unsigned{v < 1000} + unsigned{v < 100} + unsigned{v < 10};
+        digits >>= 8 * leadingZeros;
+        for (unsigned i = 0; i < 4; ++i) _at[i] = static_cast<char>(digits >> 8 * i);
+        _at += 4 - leadingZeros;
     }
 
     char* _at;

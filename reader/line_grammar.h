@@ -4,6 +4,7 @@
 // The grammar of a survey line: an identifier, a date, then pairs of a
 // channel and its minutes, and last the favourite channel.
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -29,13 +30,17 @@ LineFields interpret(Words& is)
     std::string_view date;
     if (is.identifier() && is.word(date)) {
         std::int32_t minutes = 0;
+        // The least value read, kept with no branch: which values are below
+        // 60 follows no pattern.
+        std::int32_t least = 60;
         while (is.channel() && is.number(minutes)) {
             if (!is.add(line.sum, minutes)) {
                 line.sumOutOfRange = true;
                 break;
             }
-            if (minutes < 60) line.allAtLeast60 = false;
+            least = std::min(least, minutes);
         }
+        line.allAtLeast60 = least >= 60;
     }
     is.skipRest();
     line.identifier = is.identifierRead();

@@ -26,30 +26,30 @@ inline const char* passDigits(const char* p, std::uint64_t& magnitude)
 // The fast path beside passDigits, for the usual minutes value of one to
 // three digits: if p begins with one to three digits and then a byte that
 // is no digit, sets value to theirs, passes them and returns true; else
-// returns false and changes nothing. REQUIRES: a byte that is no digit
-// stands at or after p.
+// returns false and changes nothing. The four bytes from p are looked at
+// as one word, with no branch on the count of digits: it follows no
+// pattern that a branch could predict. REQUIRES: 4 bytes from p can be read.
 inline bool passShortDigits(const char*& p, std::uint32_t& value)
 {
-    const auto digit = [](char c) {
-        return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
-    };
-    const unsigned d0 = digit(p[0]);
-    if (d0 >= 10) return false;
-    const unsigned d1 = digit(p[1]);
-    if (d1 >= 10) {
-        value = d0;
-        p += 1;
-        return true;
-    }
-    const unsigned d2 = digit(p[2]);
-    if (d2 >= 10) {
-        value = d0 * 10 + d1;
-        p += 2;
-        return true;
-    }
-    if (digit(p[3]) < 10) return false;
-    value = d0 * 100 + d1 * 10 + d2;
-    p += 3;
+    const auto byte = [&](unsigned i) { return std::uint32_t{static_cast<unsigned char>(p[i])}; };
+    // The bytes, the first in the lowest, whatever the processor's byte order.
+    const std::uint32_t bytes = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+    // Each digit's value, in its own byte. A byte below '0' borrows from
+    // the bytes after it, and one of 10 or more carries into them below:
+    // both change only bytes past the first that is no digit.
+    const std::uint32_t values = bytes - 0x30303030U;
+    // The top bit of the first byte that is no digit is set (that of a
+    // byte after it may be too): its value is 10 or more, or below 0.
+    const std::uint32_t notDigits = (values | (values + 0x76767676U)) & 0x80808080U;
+    if ((notDigits & 0x80U) != 0 || notDigits == 0) return false;            // no digit first, or four
+    const auto count = static_cast<unsigned>(__builtin_ctz(notDigits)) / 8;  // 1 to 3
+    // The digits at the top of the word, zeros before them: a value of
+    // four digits, the first in the lowest byte, of which the lowest two
+    // and the highest two are each made a value of two digits.
+    std::uint32_t four = values << (32 - 8 * count);
+    four = four * 10 + (four >> 8);
+    value = (four & 0xFFU) * 100 + (four >> 16 & 0xFFU);
+    p += count;
     return true;
 }
 

@@ -75,7 +75,9 @@ public:
     {
         // Mostly the minutes are one to three digits with no sign, after a
         // single blank: the fast path then takes them at once, since a
-        // digit is no white space.
+        // digit is no white space. It reads 4 bytes from the first digit,
+        // which at the limit's line feed are within the bytes past it.
+        static_assert(Block::kReadPast >= 4);
         std::uint32_t value = 0;
         const char* digits = _p + 1;
         if (*_p == ' ' && passShortDigits(digits, value)) {
