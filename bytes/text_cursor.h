@@ -85,20 +85,19 @@ private:
     // could predict. REQUIRES: v < 10000; 4 bytes of room are left.
     void putBelow10000(unsigned v)
     {
-        static constexpr std::array<char, 200> kPairs = [] {
-            std::array<char, 200> pairs{};
-            for (std::size_t i = 0; i < 100; ++i) {
-                pairs[2 * i] = static_cast<char>('0' + i / 10);
-                pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-            }
+        // The two digits of each value below 100, the first in the lower byte.
+        static constexpr std::array<std::uint16_t, 100> kPairs = [] {
+            std::array<std::uint16_t, 100> pairs{};
+            for (unsigned i = 0; i < 100; ++i)
+                pairs[i] = static_cast<std::uint16_t>(('0' + i / 10) | ('0' + i % 10) << 8);
             return pairs;
         }();
-        const char* const high = kPairs.data() + std::size_t{2} * (v / 100);
-        const char* const low = kPairs.data() + std::size_t{2} * (v % 100);
-        const auto byte = [](char c) { return std::uint32_t{static_cast<unsigned char>(c)}; };
         // The digits, the first in the lowest byte.
-        std::uint32_t digits = byte(high[0]) | byte(high[1]) << 8 | byte(low[0]) << 16 | byte(low[1]) << 24;
-        const unsigned leadingZeros = unsigned{v < 1000} + unsigned{v < 100} + unsigned{v < 10};
+        std::uint32_t digits = kPairs[v / 100] | std::uint32_t{kPairs[v % 100]} << 16;
+        // The bytes '0' before the first other digit, at most three: the
+        // last digit stands even where v is 0.
+        const auto leadingZeros =
+            static_cast<unsigned>(__builtin_ctz((digits ^ 0x30303030U) | 0x01000000U)) / 8;
         digits >>= 8 * leadingZeros;
         for (unsigned i = 0; i < 4; ++i) _at[i] = static_cast<char>(digits >> 8 * i);
         _at += 4 - leadingZeros;

@@ -41,14 +41,18 @@ inline bool passShortDigits(const char*& p, std::uint32_t& value)
     // The top bit of the first byte that is no digit is set (that of a
     // byte after it may be too): its value is 10 or more, or below 0.
     const std::uint32_t notDigits = (values | (values + 0x76767676U)) & 0x80808080U;
-    if ((notDigits & 0x80U) != 0 || notDigits == 0) return false;            // no digit first, or four
-    const auto count = static_cast<unsigned>(__builtin_ctz(notDigits)) / 8;  // 1 to 3
+    if ((notDigits & 0x80U) != 0 || notDigits == 0) return false;  // no digit first, or four
+    // The first top bit set is bit 8 * count + 7.
+    const auto firstTopBit = static_cast<unsigned>(__builtin_ctz(notDigits));
+    const unsigned count = firstTopBit / 8;  // 1 to 3
     // The digits at the top of the word, zeros before them: a value of
-    // four digits, the first in the lowest byte, of which the lowest two
-    // and the highest two are each made a value of two digits.
-    std::uint32_t four = values << (32 - 8 * count);
-    four = four * 10 + (four >> 8);
-    value = (four & 0xFFU) * 100 + (four >> 16 & 0xFFU);
+    // four digits, the first in the lowest byte. Its lowest two digits and
+    // its highest two are each made a value below 100, in bytes 0 and 2,
+    // and those two are put together by one multiplication, into the high
+    // half of the word.
+    std::uint32_t four = values << (39 - firstTopBit);
+    four = (four * 10 + (four >> 8)) & 0x00FF00FFU;
+    value = (four * (100 << 16 | 1)) >> 16;
     p += count;
     return true;
 }
