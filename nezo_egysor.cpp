@@ -30,7 +30,7 @@ static_assert(ShortText::kOwnCapacity <= Block::kReadPast + 1);
 // Inline in next(), as a part of each step.
 inline bool nezoEnor::read()
 {
-    if (!_lines) _lines.emplace(_text);
+    assert(_lines);
     LineFields line;
     const bool read = _lines->read(line);
     // A line cut short by a failure, or whose minutes add up beyond the

@@ -70,7 +70,11 @@ public:
     // Loads the first line, after what the survey's first bytes say of its
     // text (see SurveyText); the survey is not rewound. Same contract as
     // next().
-    void first() { next(); }
+    void first()
+    {
+        _lines.emplace(_text);
+        next();
+    }
 
     // Reads one more line. After it, either end() is false and current() is
     // the line's record, already echoed with an empty line after it, or
@@ -113,7 +117,7 @@ private:
     nezo _cur;
     bool _end = true;
     SurveyText _text;
-    std::optional<LineReader> _lines;  // from the first read on, once _text has been opened
+    std::optional<LineReader> _lines;  // from first() on, once _text has been opened
     io::Tie _tie;                      // the survey's source to _out, while the enumerator lives
 };
 
