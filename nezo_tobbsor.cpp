@@ -3,7 +3,9 @@
 #include "bytes/few_bytes.h"
 #include "echo/test_line.h"
 
-void valaszoloEnor::next()
+// The records' step is inlined whole into the loop over the run, as is all
+// it calls: no call is made a line.
+[[gnu::flatten]] void valaszoloEnor::next()
 {
     _end = y.end();
     if (_end) return;
