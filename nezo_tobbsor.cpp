@@ -20,8 +20,10 @@
         } else if (!sameBytes(e.id, _cur.id)) {
             break;
         }
-        _cur.mind600 &= e.sumido >= 600;  // with no branch: which weeks are below 600 follows no pattern
-        if (e.kedvenc == "NG") _cur.voltNG = true;
+        // The flags are kept with no branch: which weeks are below 600, or
+        // have the favourite NG, follows no pattern.
+        _cur.mind600 &= e.sumido >= 600;
+        _cur.voltNG |= e.kedvenc == "NG";
     }
     echo();
 }

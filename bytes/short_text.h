@@ -84,8 +84,14 @@ public:
     operator std::string_view() const { return view(); }
 
     friend bool operator==(const ShortText& a, const ShortText& b) { return a.view() == b.view(); }
-    friend bool operator==(const ShortText& a, std::string_view b) { return a.view() == b; }
-    friend bool operator==(std::string_view a, const ShortText& b) { return a == b.view(); }
+    // A short b is compared with a's buffer of its own, with no branch on
+    // a's length: where the lengths are the same, a is held there.
+    friend bool operator==(const ShortText& a, std::string_view b)
+    {
+        if (b.size() > kOwnCapacity) return a.view() == b;
+        return (a._size == b.size()) & (std::memcmp(a._own.bytes, b.data(), b.size()) == 0);
+    }
+    friend bool operator==(std::string_view a, const ShortText& b) { return b == a; }
     friend bool operator!=(const ShortText& a, const ShortText& b) { return !(a == b); }
     friend bool operator!=(const ShortText& a, std::string_view b) { return !(a == b); }
     friend bool operator!=(std::string_view a, const ShortText& b) { return !(a == b); }

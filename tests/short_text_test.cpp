@@ -159,6 +159,13 @@ TEST(ShortText, ComparesWithTextsAsTheirBytes)
     }
     EXPECT_TRUE(ShortText("NG") == "NG");
     EXPECT_FALSE(ShortText("NG") == "NGx");
+    // A long text leaves the bytes of the short one before it in its buffer
+    // of its own: it is still equal only to its own bytes.
+    ShortText longAfterShort("NG");
+    longAfterShort.assign(bytesOf(ShortText::kOwnCapacity + 1, 'N'));
+    EXPECT_FALSE(longAfterShort == "NG");
+    EXPECT_FALSE("NG" == longAfterShort);
+    EXPECT_TRUE(longAfterShort == bytesOf(ShortText::kOwnCapacity + 1, 'N'));
 }
 
 TEST(ShortText, WritesItsBytesOnAStream)
