@@ -57,6 +57,28 @@ inline bool passShortDigits(const char*& p, std::uint32_t& value)
     return true;
 }
 
+// The fast path beside passShortDigits where the count of digits is known:
+// if count is 1 to 3 and the count bytes from p are digits, sets value to
+// theirs and returns true; else returns false and changes nothing.
+// REQUIRES: 4 bytes from p can be read.
+inline bool shortDigitsOf(const char* p, std::size_t count, std::uint32_t& value)
+{
+    if (count - 1 >= 3) return false;  // not 1 to 3
+    const auto byte = [&](unsigned i) { return std::uint32_t{static_cast<unsigned char>(p[i])}; };
+    const std::uint32_t bytes = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
+    // As in passShortDigits.
+    const std::uint32_t values = bytes - 0x30303030U;
+    const std::uint32_t notDigits = (values | (values + 0x76767676U)) & 0x80808080U;
+    // The bytes past the count shifted out, the digits at the top of the
+    // word, zeros before them.
+    const auto shift = static_cast<unsigned>(32 - 8 * count);
+    if (notDigits << shift != 0) return false;
+    std::uint32_t four = values << shift;
+    four = (four * 10 + (four >> 8)) & 0x00FF00FFU;
+    value = (four * (100 << 16 | 1)) >> 16;
+    return true;
+}
+
 // Sets n to the value of `digits` digits of `magnitude` after `sign` (a
 // byte that is '-' for a negative value). False, leaving n as it was, if
 // there is no digit or the value is outside the range of n.

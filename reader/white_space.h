@@ -42,4 +42,12 @@ const char* findSpace(const char* p);
 // The same as findSpace, a byte at a time; only the first REQUIRES holds.
 const char* findSpacePlain(const char* p);
 
+// The bytes at or below the blank among the 16 from p, white space and the
+// other controls, as bits: bit i for p[i]. Looks at the 16 at once where
+// the processor allows. REQUIRES: 16 bytes from p can be read.
+unsigned controlBits(const char* p);
+
+// The same as controlBits, a byte at a time.
+unsigned controlBitsPlain(const char* p);
+
 #endif

@@ -84,6 +84,43 @@ TEST(PassShortDigits, AgreesWithPassDigitsOnEveryFirstByteAndTheEdgesAfterIt)
     }
 }
 
+// Where the count of digits is known: one to three digits are taken as the
+// plain loop takes them, and anything else is not, whatever the bytes are
+// and whatever the count.
+TEST(ShortDigitsOf, TakesOneToThreeDigitsAsPassDigits)
+{
+    const std::string edges = std::string("/09:5") + ' ' + '\n' + '\0' + "A\x7F\x80\xFF-+";
+    std::string text(5, '\n');
+    for (const char b0 : edges) {
+        for (const char b1 : edges) {
+            for (const char b2 : edges) {
+                for (const char b3 : edges) {
+                    text[0] = b0;
+                    text[1] = b1;
+                    text[2] = b2;
+                    text[3] = b3;
+                    std::uint64_t magnitude = 0;
+                    const auto digits = passDigits(text.c_str(), magnitude) - text.c_str();
+                    for (std::size_t count = 0; count <= 5; ++count) {
+                        std::uint32_t value = 12345;
+                        const bool taken = shortDigitsOf(text.c_str(), count, value);
+                        const bool digitsAll =
+                            count >= 1 && count <= 3 && digits >= static_cast<std::ptrdiff_t>(count);
+                        ASSERT_EQ(taken, digitsAll) << testing::PrintToString(text) << ", " << count;
+                        if (!taken) {
+                            ASSERT_EQ(value, 12345U) << "nothing set: " << testing::PrintToString(text);
+                            continue;
+                        }
+                        std::uint64_t expected = 0;
+                        passDigits(text.substr(0, count).c_str(), expected);
+                        ASSERT_EQ(value, expected) << testing::PrintToString(text) << ", " << count;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // The fast path takes one to three digits and nothing else, and where it
 // takes them it agrees with the plain loop, whatever bytes follow: the byte
 // after the digits, next to them in ASCII or far, and digits or line feeds

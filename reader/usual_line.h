@@ -1,0 +1,78 @@
+#ifndef NEZOK_READER_USUAL_LINE_H
+#define NEZOK_READER_USUAL_LINE_H
+
+// The fast path beside the grammar of a line (see line_grammar.h) for the
+// usual line, read straight from the block that holds it: an identifier
+// and a date, then pairs of a channel and minutes of one to three digits,
+// and the favourite or none, each word after a single blank, with the line
+// feed right after the last. Each pair is read from one look at the 16
+// bytes from its channel, which finds where both the channel and the
+// minutes end: so the next pair is found with no wait for the digits.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "reader/line_grammar.h"
+#include "reader/minutes.h"
+#include "reader/white_space.h"
+
+// The control that ends the word at p, a word of 1 to 15 bytes; nullptr
+// if there is none such, or if p is a control itself.
+inline const char* usualWordEnd(const char* p)
+{
+    if (static_cast<unsigned char>(*p) <= ' ') return nullptr;
+    const unsigned bits = controlBits(p);
+    return bits == 0 ? nullptr : p + __builtin_ctz(bits);
+}
+
+// If the line from p is a usual line (above) whose pairs each take 15 bytes
+// or fewer, sets line to what interpret() gives for it and lineFeed to its
+// line feed, and returns true; else returns false and changes nothing, and
+// the line is read the plain way. REQUIRES: a line feed stands at or after
+// p, and the 15 bytes after it can be read.
+inline bool readUsualLine(const char* p, LineFields& line, const char*& lineFeed)
+{
+    const char* identifierEnd = usualWordEnd(p);
+    if (identifierEnd == nullptr || *identifierEnd != ' ') return false;
+    const char* dateEnd = usualWordEnd(identifierEnd + 1);
+    if (dateEnd == nullptr || *dateEnd != ' ') return false;
+    std::int64_t sum = 0;
+    std::uint32_t least = 60;  // the least minutes value, kept with no branch
+    const char* channel = dateEnd + 1;
+    const char* channelEnd = nullptr;
+    for (;;) {
+        if (static_cast<unsigned char>(*channel) <= ' ') return false;
+        const unsigned bits = controlBits(channel);
+        if (bits == 0) return false;
+        const auto channelSize = static_cast<unsigned>(__builtin_ctz(bits));
+        channelEnd = channel + channelSize;
+        if (*channelEnd == '\n') {  // the favourite
+            lineFeed = channelEnd;
+            break;
+        }
+        if (*channelEnd != ' ') return false;
+        // The control after the channel's, or bit 31 for one beyond the 16.
+        const auto minutesEndAt = static_cast<unsigned>(__builtin_ctz((bits & (bits - 1)) | 0x80000000U));
+        std::uint32_t value = 0;
+        if (!shortDigitsOf(channelEnd + 1, minutesEndAt - channelSize - 1, value)) return false;
+        const char* minutesEnd = channel + minutesEndAt;
+        sum += value;
+        least = std::min(least, value);
+        if (*minutesEnd == '\n') {  // no favourite: the channel of the last pair is
+            lineFeed = minutesEnd;
+            break;
+        }
+        if (*minutesEnd != ' ') return false;
+        channel = minutesEnd + 1;
+    }
+    line.identifier = std::string_view(p, static_cast<std::size_t>(identifierEnd - p));
+    line.favourite = std::string_view(channel, static_cast<std::size_t>(channelEnd - channel));
+    line.sum = sum;
+    line.allAtLeast60 = least >= 60;
+    line.sumOutOfRange = false;
+    return true;
+}
+
+#endif
