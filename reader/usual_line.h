@@ -5,9 +5,10 @@
 // usual line, read straight from the block that holds it: an identifier
 // and a date, then pairs of a channel and minutes of one to three digits,
 // and the favourite or none, each word after a single blank, with the line
-// feed right after the last. Each pair is read from one look at the 16
-// bytes from its channel, which finds where both the channel and the
-// minutes end: so the next pair is found with no wait for the digits.
+// feed, or a CR and the line feed, right after the last. Each pair is read
+// from one look at the 16 bytes from its channel, which finds where both
+// the channel and the minutes end: so the next pair is found with no wait
+// for the digits.
 
 #include <algorithm>
 #include <cstddef>
@@ -27,6 +28,14 @@ inline const char* usualWordEnd(const char* p)
     return bits == 0 ? nullptr : p + __builtin_ctz(bits);
 }
 
+// The line feed where the line ends at p, with a CR before it or none;
+// nullptr where it does not end there.
+inline const char* usualLineEnd(const char* p)
+{
+    if (*p == '\n') return p;
+    return *p == '\r' && p[1] == '\n' ? p + 1 : nullptr;
+}
+
 // If the line from p is a usual line (above) whose pairs each take 15 bytes
 // or fewer, sets line to what interpret() gives for it and lineFeed to its
 // line feed, and returns true; else returns false and changes nothing, and
@@ -42,17 +51,18 @@ inline bool readUsualLine(const char* p, LineFields& line, const char*& lineFeed
     std::uint32_t least = 60;  // the least minutes value, kept with no branch
     const char* channel = dateEnd + 1;
     const char* channelEnd = nullptr;
+    const char* end = nullptr;  // the line feed
     for (;;) {
         if (static_cast<unsigned char>(*channel) <= ' ') return false;
         const unsigned bits = controlBits(channel);
         if (bits == 0) return false;
         const auto channelSize = static_cast<unsigned>(__builtin_ctz(bits));
         channelEnd = channel + channelSize;
-        if (*channelEnd == '\n') {  // the favourite
-            lineFeed = channelEnd;
+        if (*channelEnd != ' ') {  // the favourite, where the line ends there
+            end = usualLineEnd(channelEnd);
+            if (end == nullptr) return false;
             break;
         }
-        if (*channelEnd != ' ') return false;
         // The control after the channel's, or bit 31 for one beyond the 16.
         const auto minutesEndAt = static_cast<unsigned>(__builtin_ctz((bits & (bits - 1)) | 0x80000000U));
         std::uint32_t value = 0;
@@ -60,13 +70,14 @@ inline bool readUsualLine(const char* p, LineFields& line, const char*& lineFeed
         const char* minutesEnd = channel + minutesEndAt;
         sum += value;
         least = std::min(least, value);
-        if (*minutesEnd == '\n') {  // no favourite: the channel of the last pair is
-            lineFeed = minutesEnd;
+        if (*minutesEnd != ' ') {  // no favourite: the channel of the last pair is
+            end = usualLineEnd(minutesEnd);
+            if (end == nullptr) return false;
             break;
         }
-        if (*minutesEnd != ' ') return false;
         channel = minutesEnd + 1;
     }
+    lineFeed = end;
     line.identifier = std::string_view(p, static_cast<std::size_t>(identifierEnd - p));
     line.favourite = std::string_view(channel, static_cast<std::size_t>(channelEnd - channel));
     line.sum = sum;
