@@ -175,11 +175,14 @@ public:
 
     std::string_view lastChannel() const { return _channel.word; }
 
-    bool number(std::int32_t& n);
+    // number(), skipRest() and keep() are not inlined, not even into the
+    // respondents' loop, which takes the records' whole step into it: a line
+    // across blocks is mostly a long one, read best in code of its own.
+    [[gnu::noinline]] bool number(std::int32_t& n);
 
     static bool add(std::int64_t& sum, std::int32_t n) { return addMinutes(sum, n); }
 
-    void skipRest();
+    [[gnu::noinline]] void skipRest();
 
 private:
     // A word that stays valid to the end of the line.
@@ -194,7 +197,7 @@ private:
     bool wordInto(std::string_view& w, std::string& buffer);
 
     // As word(), into k; k keeps its word if there is none.
-    bool keep(Kept& k);
+    [[gnu::noinline]] bool keep(Kept& k);
 
     // Skips white space up to the next byte of the line. Fails at the
     // line's end; the line feed stays unread.
