@@ -7,9 +7,10 @@ but that the awk version's output equals nezok's.
 - hyperfine times the three programs (rounds after a warm-up; mean, spread
   and median), and the ratios are shown with their spread;
 - GNU time gives peak memory on 1M and 4M lines and on one 64 MiB line;
-- strace counts nezok's write calls, and callgrind the user-space
-  instructions per survey line of nezok and of the floor: figures that do
-  not move with the machine's noise.
+- strace counts nezok's write calls, callgrind the user-space
+  instructions per survey line of nezok and of the floor, and cachegrind
+  nezok's branches per line and how many of them its simulated predictor
+  gets wrong: figures that do not move with the machine's noise.
 
 Usage: bench.py <nezok> <floor> <gen> <awk script> <work dir> [rounds]
 """
@@ -72,6 +73,23 @@ def instructions(command, name, out):
     return int(found.group(1)) if found else None
 
 
+def mispredictions(command, name, out):
+    """The conditional branches and the mispredicted ones in one run, as
+    cachegrind's simulation of a branch predictor counts them; None where it
+    cannot run. A simulation, simpler than a processor's predictor, but it
+    does not move from run to run, and it finds the branches that follow no
+    pattern in the data."""
+    if not shutil.which("valgrind"):
+        return None
+    p = shell("valgrind --tool=cachegrind --cache-sim=no --branch-sim=yes --cachegrind-out-file=/dev/null %s < %s 2>&1 > %s"
+              % (command, shlex.quote(name), shlex.quote(out)), capture_output=True, text=True)
+    branches = re.search(r"Branches:\s+([\d,]+)", p.stdout)
+    missed = re.search(r"Mispredicts:\s+([\d,]+)", p.stdout)
+    if not branches or not missed:
+        return None
+    return int(branches.group(1).replace(",", "")), int(missed.group(1).replace(",", ""))
+
+
 def ratio(a, b):
     """a/b of two hyperfine results, medians, with the spread that their
     standard deviations give it."""
@@ -130,6 +148,10 @@ def main():
     print("instructions per line (callgrind, %d lines): nezok %.0f (target at most %d), floor %.0f: nezok/floor %.2f"
           % (COUNTED_LINES, nezok_count / COUNTED_LINES, TARGET_INSTRUCTIONS, floor_count / COUNTED_LINES,
              nezok_count / floor_count))
+    branches = mispredictions(programs["nezok"], counted, out)
+    if branches is not None:
+        print("branches per line (cachegrind's simulated predictor, %d lines): nezok %.1f, %.2f of them mispredicted"
+              % (COUNTED_LINES, branches[0] / COUNTED_LINES, branches[1] / COUNTED_LINES))
 
 
 main()

@@ -89,7 +89,8 @@ public:
     friend bool operator==(const ShortText& a, std::string_view b)
     {
         if (b.size() > kOwnCapacity) return a.view() == b;
-        return (a._size == b.size()) & (std::memcmp(a._own.bytes, b.data(), b.size()) == 0);
+        const bool bytesSame = std::memcmp(a._own.bytes, b.data(), b.size()) == 0;
+        return (a._size == b.size()) & bytesSame;
     }
     friend bool operator==(std::string_view a, const ShortText& b) { return b == a; }
     friend bool operator!=(const ShortText& a, const ShortText& b) { return !(a == b); }
