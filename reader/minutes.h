@@ -23,34 +23,67 @@ inline const char* passDigits(const char* p, std::uint64_t& magnitude)
     return p;
 }
 
-// The fast path beside passDigits for the usual minutes value, one to three
-// digits whose count is known: if count is 1 to 3 and the count bytes from
-// p are digits, sets value to theirs and returns true; else returns false
-// and changes nothing. The four bytes from p are looked at as one word.
+// The four bytes from p as one word, for the fast paths below: each less
+// '0', so that a digit's byte holds its value. A byte below '0' borrows
+// from the bytes after it, and one of 10 or more carries into them below:
+// both change only bytes past the first that is no digit. The first byte
+// is the lowest, whatever the processor's byte order.
+// REQUIRES: 4 bytes from p can be read.
+inline std::uint32_t digitValues(const char* p)
+{
+    const auto byte = [&](unsigned i) { return std::uint32_t{static_cast<unsigned char>(p[i])}; };
+    return (byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24) - 0x30303030U;
+}
+
+// The top bit of each byte of digitValues() that is no digit's, set for the
+// first of them (and perhaps for bytes after it): its value is 10 or more,
+// or below 0.
+inline std::uint32_t notDigits(std::uint32_t values)
+{
+    return (values | (values + 0x76767676U)) & 0x80808080U;
+}
+
+// The value of the first count digits of digitValues(), count 1 to 3. They
+// are moved to the top of the word, zeros before them: a value of four
+// digits, the first in the lowest byte. Its lowest two digits and its
+// highest two are each made a value below 100, in bytes 0 and 2, and those
+// two are put together by one multiplication, into the high half.
+inline std::uint32_t valueOfDigits(std::uint32_t values, unsigned count)
+{
+    std::uint32_t four = values << (32 - 8 * count);
+    four = (four * 10 + (four >> 8)) & 0x00FF00FFU;
+    return (four * (100 << 16 | 1)) >> 16;
+}
+
+// The fast path beside passDigits, for the usual minutes value of one to
+// three digits: if p begins with one to three digits and then a byte that
+// is no digit, sets value to theirs, passes them and returns true; else
+// returns false and changes nothing. The count of digits is found with no
+// branch: it follows no pattern that a branch could predict.
+// REQUIRES: 4 bytes from p can be read.
+inline bool passShortDigits(const char*& p, std::uint32_t& value)
+{
+    const std::uint32_t values = digitValues(p);
+    const std::uint32_t notDigit = notDigits(values);
+    if ((notDigit & 0x80U) != 0 || notDigit == 0) return false;  // no digit first, or four
+    // The first top bit set is bit 8 * count + 7.
+    const auto count = static_cast<unsigned>(__builtin_ctz(notDigit)) / 8;
+    value = valueOfDigits(values, count);
+    p += count;
+    return true;
+}
+
+// The fast path beside passShortDigits where the count of digits is known:
+// if count is 1 to 3 and the count bytes from p are digits, sets value to
+// theirs and returns true; else returns false and changes nothing.
 // REQUIRES: 4 bytes from p can be read.
 inline bool shortDigitsOf(const char* p, std::size_t count, std::uint32_t& value)
 {
     if (count - 1 >= 3) return false;  // not 1 to 3
-    const auto byte = [&](unsigned i) { return std::uint32_t{static_cast<unsigned char>(p[i])}; };
-    // The bytes, the first in the lowest, whatever the processor's byte order.
-    const std::uint32_t bytes = byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
-    // Each digit's value, in its own byte. A byte below '0' borrows from
-    // the bytes after it, and one of 10 or more carries into them below:
-    // both change only bytes past the first that is no digit.
-    const std::uint32_t values = bytes - 0x30303030U;
-    // The top bit of the first byte that is no digit is set (that of a
-    // byte after it may be too): its value is 10 or more, or below 0.
-    const std::uint32_t notDigits = (values | (values + 0x76767676U)) & 0x80808080U;
-    // The bytes past the count shifted out, the digits at the top of the
-    // word, zeros before them: a value of four digits, the first in the
-    // lowest byte. Its lowest two digits and its highest two are each made
-    // a value below 100, in bytes 0 and 2, and those two are put together
-    // by one multiplication, into the high half of the word.
-    const auto shift = static_cast<unsigned>(32 - 8 * count);
-    if (notDigits << shift != 0) return false;
-    std::uint32_t four = values << shift;
-    four = (four * 10 + (four >> 8)) & 0x00FF00FFU;
-    value = (four * (100 << 16 | 1)) >> 16;
+    const std::uint32_t values = digitValues(p);
+    // The bytes past the count shifted out.
+    if (notDigits(values) << (32 - 8 * count) != 0) return false;
+    value = valueOfDigits(values, static_cast<unsigned>(count));
     return true;
 }
 

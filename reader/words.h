@@ -73,7 +73,23 @@ public:
 
     bool number(std::int32_t& n)
     {
+        // Mostly the minutes are one to three digits with no sign, after a
+        // single blank: the fast path then takes them at once, since a
+        // digit is no white space. It reads 4 bytes from the first digit,
+        // which at the limit's line feed are within the bytes past it.
+        static_assert(Block::kReadPast >= 4);
+        std::uint32_t value = 0;
+        const char* digits = _p + 1;
+        if (*_p == ' ' && passShortDigits(digits, value)) {
+            _p = digits;
+            n = static_cast<std::int32_t>(value);
+            return true;
+        }
         if (!skipSpace()) return false;
+        if (passShortDigits(_p, value)) {
+            n = static_cast<std::int32_t>(value);
+            return true;
+        }
         const char sign = *_p;
         if (sign == '-' || sign == '+') ++_p;
         std::uint64_t magnitude = 0;

@@ -93,6 +93,64 @@ TEST(ShortDigitsOf, TakesOneToThreeDigitsAsPassDigits)
     }
 }
 
+// The fast path looks at four bytes as one word: with every first byte, and
+// after it bytes at the edges of the digits and of the byte values, it takes
+// what the plain loop takes, or nothing.
+TEST(PassShortDigits, AgreesWithPassDigitsOnEveryFirstByteAndTheEdgesAfterIt)
+{
+    const std::string edges = std::string("/09:") + ' ' + '\n' + '\0' + "A\x7F\x80\xFF";
+    std::string text(5, '\n');
+    for (int first = 0; first < 256; ++first) {
+        text[0] = static_cast<char>(first);
+        for (const char b1 : edges) {
+            for (const char b2 : edges) {
+                for (const char b3 : edges) {
+                    text[1] = b1;
+                    text[2] = b2;
+                    text[3] = b3;
+                    const char* fast = text.c_str();
+                    std::uint32_t value = 12345;
+                    const bool taken = passShortDigits(fast, value);
+                    std::uint64_t magnitude = 0;
+                    const char* plain = passDigits(text.c_str(), magnitude);
+                    const auto digits = plain - text.c_str();
+                    ASSERT_EQ(taken, digits >= 1 && digits <= 3) << testing::PrintToString(text);
+                    ASSERT_EQ(fast, taken ? plain : text.c_str()) << testing::PrintToString(text);
+                    ASSERT_EQ(value, taken ? magnitude : 12345U) << testing::PrintToString(text);
+                }
+            }
+        }
+    }
+}
+
+// The fast path takes one to three digits and nothing else, and where it
+// takes them it agrees with the plain loop, whatever bytes follow: the byte
+// after the digits, next to them in ASCII or far, and digits or line feeds
+// after that.
+TEST(PassShortDigits, AgreesWithPassDigitsWhereItTakesTheDigits)
+{
+    for (const std::string digits : {"", "0", "7", "42", "007", "999", "1000", "60000"}) {
+        for (const char after : {' ', '\n', '\0', 'x', '/', ':', '-', '\xFF'}) {
+            for (const std::string rest : {"\n\n\n", "999"}) {
+                const std::string text = digits + after + rest + "\n";
+                const char* fast = text.c_str();
+                std::uint32_t value = 12345;
+                const bool taken = passShortDigits(fast, value);
+                EXPECT_EQ(taken, !digits.empty() && digits.size() <= 3) << testing::PrintToString(text);
+                std::uint64_t magnitude = 0;
+                const char* plain = passDigits(text.c_str(), magnitude);
+                if (taken) {
+                    EXPECT_EQ(fast, plain) << testing::PrintToString(text);
+                    EXPECT_EQ(value, magnitude) << testing::PrintToString(text);
+                } else {
+                    EXPECT_EQ(fast, text.c_str()) << "nothing passed: " << testing::PrintToString(text);
+                    EXPECT_EQ(value, 12345U) << "nothing set: " << testing::PrintToString(text);
+                }
+            }
+        }
+    }
+}
+
 TEST(AddMinutes, ChecksTheRangeOfTheSumAtItsEdges)
 {
     const struct {
