@@ -69,7 +69,7 @@ public:
 
     // Loads the first line, after what the survey's first bytes say of its
     // text (see SurveyText); the survey is not rewound. Same contract as
-    // next().
+    // next(), and REQUIRES: called once, before next().
     void first()
     {
         _lines.emplace(_text);

@@ -4,7 +4,8 @@
 #include "echo/test_line.h"
 
 // The records' step is inlined whole into the loop over the run, as is all
-// it calls: no call is made a line.
+// it calls whose code the compiler sees: with link-time optimization, as
+// the release build on Linux has it, no call is made a line.
 [[gnu::flatten]] void valaszoloEnor::next()
 {
     _end = y.end();

@@ -74,7 +74,7 @@ def instructions(command, name, out):
 
 
 def mispredictions(command, name, out):
-    """The conditional branches and the mispredicted ones in one run, as
+    """The branches (conditional and indirect) and the mispredicted ones in one run, as
     cachegrind's simulation of a branch predictor counts them; None where it
     cannot run. A simulation, simpler than a processor's predictor, but it
     does not move from run to run, and it finds the branches that follow no

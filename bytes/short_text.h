@@ -88,6 +88,7 @@ public:
     // a's length: where the lengths are the same, a is held there.
     friend bool operator==(const ShortText& a, std::string_view b)
     {
+        if (b.empty()) return a._size == 0;  // b may view no bytes at all
         if (b.size() > kOwnCapacity) return a.view() == b;
         const bool bytesSame = std::memcmp(a._own.bytes, b.data(), b.size()) == 0;
         return (a._size == b.size()) & bytesSame;

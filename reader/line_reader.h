@@ -106,6 +106,7 @@ inline bool LineReader::read(LineFields& line)
     // read of the text comes between, and their sum cannot leave its range.
     // A line that goes on past the block is read across refills.
     if (_block.holdsLineEnd()) {
+        static_assert(Block::kReadPast >= kUsualLineReadsPast);
         const char* lineFeed = nullptr;
         if (!readUsualLine(_block.position(), line, lineFeed)) {
             WordsInBlock is(_block);

@@ -25,10 +25,9 @@ inline const char* passDigits(const char* p, std::uint64_t& magnitude)
 
 // The four bytes from p as one word, for the fast paths below: each less
 // '0', so that a digit's byte holds its value. A byte below '0' borrows
-// from the bytes after it, and one of 10 or more carries into them below:
-// both change only bytes past the first that is no digit. The first byte
-// is the lowest, whatever the processor's byte order.
-// REQUIRES: 4 bytes from p can be read.
+// from the bytes after it, which changes only bytes past the first that is
+// no digit. The first byte is the lowest, whatever the processor's byte
+// order. REQUIRES: 4 bytes from p can be read.
 inline std::uint32_t digitValues(const char* p)
 {
     const auto byte = [&](unsigned i) { return std::uint32_t{static_cast<unsigned char>(p[i])}; };
@@ -37,17 +36,19 @@ inline std::uint32_t digitValues(const char* p)
 
 // The top bit of each byte of digitValues() that is no digit's, set for the
 // first of them (and perhaps for bytes after it): its value is 10 or more,
-// or below 0.
+// or below 0. Adding 0x76 carries out of a byte of 10 or more, into the
+// bytes after it only.
 inline std::uint32_t notDigits(std::uint32_t values)
 {
     return (values | (values + 0x76767676U)) & 0x80808080U;
 }
 
-// The value of the first count digits of digitValues(), count 1 to 3. They
-// are moved to the top of the word, zeros before them: a value of four
-// digits, the first in the lowest byte. Its lowest two digits and its
-// highest two are each made a value below 100, in bytes 0 and 2, and those
-// two are put together by one multiplication, into the high half.
+// The value of the first count digits of digitValues(). They are moved to
+// the top of the word, zeros before them: a value of four digits, the
+// first in the lowest byte. Its first two digits and its last two are each
+// made a value below 100, in bytes 0 and 2, and those two are put together
+// by one multiplication, into the high half.
+// REQUIRES: count is 1 to 3, and the first count bytes are digits.
 inline std::uint32_t valueOfDigits(std::uint32_t values, unsigned count)
 {
     std::uint32_t four = values << (32 - 8 * count);

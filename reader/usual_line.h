@@ -5,10 +5,12 @@
 // usual line, read straight from the block that holds it: an identifier
 // and a date, then pairs of a channel and minutes of one to three digits,
 // and the favourite or none, each word after a single blank, with the line
-// feed, or a CR and the line feed, right after the last. Each pair is read
-// from one look at the 16 bytes from its channel, which finds where both
-// the channel and the minutes end: so the next pair is found with no wait
-// for the digits.
+// feed, or a CR and the line feed, right after the last; the identifier,
+// the date and the favourite of 1 to 15 bytes each, and each pair, its
+// channel, blank and minutes, of 15 bytes or fewer. Each pair is read from
+// one look at the 16 bytes from its channel, which finds where both the
+// channel and the minutes end: so the next pair is found with no wait for
+// the digits.
 
 #include <algorithm>
 #include <cstddef>
@@ -19,8 +21,13 @@
 #include "reader/minutes.h"
 #include "reader/white_space.h"
 
+// How far past the line feed readUsualLine reads: a look at 16 bytes from
+// the line feed at the latest.
+inline constexpr std::size_t kUsualLineReadsPast = 15;
+
 // The control that ends the word at p, a word of 1 to 15 bytes; nullptr
 // if there is none such, or if p is a control itself.
+// REQUIRES: 16 bytes from p can be read.
 inline const char* usualWordEnd(const char* p)
 {
     if (static_cast<unsigned char>(*p) <= ' ') return nullptr;
@@ -29,18 +36,19 @@ inline const char* usualWordEnd(const char* p)
 }
 
 // The line feed where the line ends at p, with a CR before it or none;
-// nullptr where it does not end there.
+// nullptr where it does not end there. REQUIRES: where p is a CR, the byte
+// after it can be read.
 inline const char* usualLineEnd(const char* p)
 {
     if (*p == '\n') return p;
     return *p == '\r' && p[1] == '\n' ? p + 1 : nullptr;
 }
 
-// If the line from p is a usual line (above) whose pairs each take 15 bytes
-// or fewer, sets line to what interpret() gives for it and lineFeed to its
-// line feed, and returns true; else returns false and changes nothing, and
-// the line is read the plain way. REQUIRES: a line feed stands at or after
-// p, and the 15 bytes after it can be read.
+// If the line from p is a usual line (above), sets line to what interpret()
+// gives for it and lineFeed to its line feed, and returns true; else
+// returns false and changes nothing, and the line is read the plain way.
+// REQUIRES: a line feed stands at or after p, and the
+// kUsualLineReadsPast bytes after the first of them can be read.
 inline bool readUsualLine(const char* p, LineFields& line, const char*& lineFeed)
 {
     const char* identifierEnd = usualWordEnd(p);

@@ -193,7 +193,8 @@ public:
 
     // number(), skipRest() and keep() are not inlined, not even into the
     // respondents' loop, which takes the records' whole step into it: a line
-    // across blocks is mostly a long one, read best in code of its own.
+    // across blocks is mostly a long one, whose pairs are read best by calls
+    // to code of their own.
     [[gnu::noinline]] bool number(std::int32_t& n);
 
     static bool add(std::int64_t& sum, std::int32_t n) { return addMinutes(sum, n); }

@@ -54,51 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
         return name.empty() ? std::string("Nothing") : name;
     });
 
-// The fast path looks at four bytes as one word: with every first byte, and
-// after it bytes at the edges of the digits and of the byte values, and
-// every count, it takes one to three digits as the plain loop takes them,
-// and nothing else.
-TEST(ShortDigitsOf, TakesOneToThreeDigitsAsPassDigits)
+// The fast paths look at four bytes as one word. Their texts: every first
+// byte, and after it bytes at the edges of the digits and of the byte
+// values, then line feeds; each given to check, which stops at a failure.
+template <class Check>
+void forFourBytes(Check check)
 {
     const std::string edges = std::string("/09:5") + ' ' + '\n' + '\0' + "A\x7F\x80\xFF-+";
-    std::string text(5, '\n');
-    for (int first = 0; first < 256; ++first) {
-        const char b0 = static_cast<char>(first);
-        for (const char b1 : edges) {
-            for (const char b2 : edges) {
-                for (const char b3 : edges) {
-                    text[0] = b0;
-                    text[1] = b1;
-                    text[2] = b2;
-                    text[3] = b3;
-                    std::uint64_t magnitude = 0;
-                    const auto digits = passDigits(text.c_str(), magnitude) - text.c_str();
-                    for (std::size_t count = 0; count <= 5; ++count) {
-                        std::uint32_t value = 12345;
-                        const bool taken = shortDigitsOf(text.c_str(), count, value);
-                        const bool digitsAll =
-                            count >= 1 && count <= 3 && digits >= static_cast<std::ptrdiff_t>(count);
-                        ASSERT_EQ(taken, digitsAll) << testing::PrintToString(text) << ", " << count;
-                        if (!taken) {
-                            ASSERT_EQ(value, 12345U) << "nothing set: " << testing::PrintToString(text);
-                            continue;
-                        }
-                        std::uint64_t expected = 0;
-                        passDigits(text.substr(0, count).c_str(), expected);
-                        ASSERT_EQ(value, expected) << testing::PrintToString(text) << ", " << count;
-                    }
-                }
-            }
-        }
-    }
-}
-
-// The fast path looks at four bytes as one word: with every first byte, and
-// after it bytes at the edges of the digits and of the byte values, it takes
-// what the plain loop takes, or nothing.
-TEST(PassShortDigits, AgreesWithPassDigitsOnEveryFirstByteAndTheEdgesAfterIt)
-{
-    const std::string edges = std::string("/09:") + ' ' + '\n' + '\0' + "A\x7F\x80\xFF";
     std::string text(5, '\n');
     for (int first = 0; first < 256; ++first) {
         text[0] = static_cast<char>(first);
@@ -108,19 +70,50 @@ TEST(PassShortDigits, AgreesWithPassDigitsOnEveryFirstByteAndTheEdgesAfterIt)
                     text[1] = b1;
                     text[2] = b2;
                     text[3] = b3;
-                    const char* fast = text.c_str();
-                    std::uint32_t value = 12345;
-                    const bool taken = passShortDigits(fast, value);
-                    std::uint64_t magnitude = 0;
-                    const char* plain = passDigits(text.c_str(), magnitude);
-                    const auto digits = plain - text.c_str();
-                    ASSERT_EQ(taken, digits >= 1 && digits <= 3) << testing::PrintToString(text);
-                    ASSERT_EQ(fast, taken ? plain : text.c_str()) << testing::PrintToString(text);
-                    ASSERT_EQ(value, taken ? magnitude : 12345U) << testing::PrintToString(text);
+                    check(text);
+                    if (testing::Test::HasFatalFailure()) return;
                 }
             }
         }
     }
+}
+
+// Where the count of digits is known, whatever the count: one to three
+// digits are taken as the plain loop takes them, and nothing else.
+TEST(ShortDigitsOf, TakesOneToThreeDigitsAsPassDigits)
+{
+    forFourBytes([](const std::string& text) {
+        std::uint64_t magnitude = 0;
+        const auto digits = passDigits(text.c_str(), magnitude) - text.c_str();
+        for (std::size_t count = 0; count <= 5; ++count) {
+            std::uint32_t value = 12345;
+            const bool taken = shortDigitsOf(text.c_str(), count, value);
+            const bool digitsAll = count >= 1 && count <= 3 && digits >= static_cast<std::ptrdiff_t>(count);
+            ASSERT_EQ(taken, digitsAll) << testing::PrintToString(text) << ", " << count;
+            std::uint64_t expected = 12345;
+            if (taken) {
+                expected = 0;
+                passDigits(text.substr(0, count).c_str(), expected);
+            }
+            ASSERT_EQ(value, expected) << testing::PrintToString(text) << ", " << count;
+        }
+    });
+}
+
+// Where the count is found: what the plain loop takes, or nothing.
+TEST(PassShortDigits, AgreesWithPassDigitsOnEveryFirstByteAndTheEdgesAfterIt)
+{
+    forFourBytes([](const std::string& text) {
+        const char* fast = text.c_str();
+        std::uint32_t value = 12345;
+        const bool taken = passShortDigits(fast, value);
+        std::uint64_t magnitude = 0;
+        const char* plain = passDigits(text.c_str(), magnitude);
+        const auto digits = plain - text.c_str();
+        ASSERT_EQ(taken, digits >= 1 && digits <= 3) << testing::PrintToString(text);
+        ASSERT_EQ(fast, taken ? plain : text.c_str()) << testing::PrintToString(text);
+        ASSERT_EQ(value, taken ? magnitude : 12345U) << testing::PrintToString(text);
+    });
 }
 
 // The fast path takes one to three digits and nothing else, and where it

@@ -159,6 +159,9 @@ TEST(ShortText, ComparesWithTextsAsTheirBytes)
     }
     EXPECT_TRUE(ShortText("NG") == "NG");
     EXPECT_FALSE(ShortText("NG") == "NGx");
+    // A view of no bytes at all, as a view is made empty.
+    EXPECT_TRUE(ShortText() == std::string_view());
+    EXPECT_FALSE(ShortText("N") == std::string_view());
     // A long text leaves the bytes of the short one before it in its buffer
     // of its own: it is still equal only to its own bytes.
     ShortText longAfterShort("NG");

@@ -14,17 +14,22 @@
 
 namespace {
 
-// The line in a block of its exact size, its line feed the block's last
-// byte, read by the fast path and by the grammar: where the fast path takes
-// the line, it gives what the grammar gives, and where it does not, it
-// changes nothing. Returns whether it took the line.
-bool agreesWithTheGrammar(const std::string& line)
+// The line, and the lines after it, in a block of their exact size, the
+// last line feed the block's last byte, read by the fast path and by the
+// grammar: where the fast path takes the line, it gives what the grammar
+// gives, and where it does not, it changes nothing. Returns whether it
+// took the line.
+bool agreesWithTheGrammar(const std::string& line, const std::string& after = "")
 {
-    std::stringbuf in(line + '\n');
-    Block block(in, line.size() + 1);
+    std::stringbuf in(line + '\n' + after);
+    Block block(in, line.size() + 1 + after.size());
     block.refill();
     LineFields fast;
+    fast.identifier = "unset";
+    fast.favourite = "unset";
     fast.sum = 12345;
+    fast.allAtLeast60 = false;
+    fast.sumOutOfRange = true;
     const char* lineFeed = nullptr;
     const bool taken = readUsualLine(block.position(), fast, lineFeed);
     WordsInBlock is(block);
@@ -37,8 +42,9 @@ bool agreesWithTheGrammar(const std::string& line)
         EXPECT_EQ(fast.allAtLeast60, plain.allAtLeast60) << testing::PrintToString(line);
         EXPECT_FALSE(fast.sumOutOfRange) << testing::PrintToString(line);
     } else {
-        EXPECT_EQ(fast.sum, 12345) << "nothing set: " << testing::PrintToString(line);
-        EXPECT_EQ(lineFeed, nullptr) << "nothing set: " << testing::PrintToString(line);
+        const bool unset = fast.identifier == "unset" && fast.favourite == "unset" && fast.sum == 12345 &&
+                           !fast.allAtLeast60 && fast.sumOutOfRange && lineFeed == nullptr;
+        EXPECT_TRUE(unset) << "nothing set: " << testing::PrintToString(line);
     }
     return taken;
 }
@@ -91,13 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsualCase{"NulInMinutes",
                   std::string("A d K 1\0"
                               "2 F",
-                              12),
+                              11),
                   false},
         UsualCase{"NulAfterMinutes", std::string("A d K 12\0 F", 11), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lines put together from words and separators, usual or not: wherever the
-// fast path takes one, it gives what the grammar gives; it takes many.
+// fast path takes one, it gives what the grammar gives, with a CR before
+// its line feed or none, alone or before another line; it takes many.
 TEST(UsualLine, AgreesWithTheGrammarOnLinesOfEveryShape)
 {
     const std::vector<std::string> words = {"A",   "NG",   "Discovery12", "0",  "7",   "42",       "999",
@@ -114,7 +121,8 @@ TEST(UsualLine, AgreesWithTheGrammarOnLinesOfEveryShape)
         for (std::size_t w = next(12); w > 0; --w)
             line += words[next(words.size())] + separators[next(separators.size())];
         line += words[next(words.size())];
-        if (agreesWithTheGrammar(line)) ++taken;
+        if (next(4) == 0) line += '\r';
+        if (agreesWithTheGrammar(line, next(2) == 0 ? "" : "B d K 7 F\n")) ++taken;
         if (HasFailure()) return;
     }
     EXPECT_GT(taken, 1000);
