@@ -5,9 +5,10 @@
 // usual line, read straight from the block that holds it: an identifier
 // and a date, then pairs of a channel and minutes of one to three digits,
 // and the favourite or none, each word after a single blank, with the line
-// feed, or a CR and the line feed, right after the last; the identifier,
-// the date and the favourite of 1 to 15 bytes each, and each pair, its
-// channel, blank and minutes, of 15 bytes or fewer. Each pair is read from
+// feed, or a CR and the line feed, right after the last; the identifier
+// and the favourite of 1 to 15 bytes each, the date ending within the
+// line's first 32 bytes, and each pair, its channel, blank and minutes, of
+// 15 bytes or fewer. Each pair is read from
 // one look at the 16 bytes from its channel, which finds where both the
 // channel and the minutes end: so the next pair is found with no wait for
 // the digits.
@@ -51,10 +52,24 @@ inline const char* usualLineEnd(const char* p)
 // kUsualLineReadsPast bytes after the first of them can be read.
 inline bool readUsualLine(const char* p, LineFields& line, const char*& lineFeed)
 {
+    // The identifier and the date, from the 16 bytes from p and, where the
+    // date ends past them, the 16 after: two looks that do not wait for each
+    // other. The 16 after can be read: the first 16 hold no line feed where
+    // the identifier's blank is their only control.
     const char* identifierEnd = usualWordEnd(p);
     if (identifierEnd == nullptr || *identifierEnd != ' ') return false;
-    const char* dateEnd = usualWordEnd(identifierEnd + 1);
-    if (dateEnd == nullptr || *dateEnd != ' ') return false;
+    if (static_cast<unsigned char>(identifierEnd[1]) <= ' ') return false;
+    const unsigned first = controlBits(p);
+    const unsigned afterIdentifier = first & (first - 1);
+    const char* dateEnd = nullptr;
+    if (afterIdentifier != 0) {
+        dateEnd = p + __builtin_ctz(afterIdentifier);
+    } else {
+        const unsigned second = controlBits(p + 16);
+        if (second == 0) return false;
+        dateEnd = p + 16 + __builtin_ctz(second);
+    }
+    if (*dateEnd != ' ') return false;
     std::int64_t sum = 0;
     std::uint32_t least = 60;  // the least minutes value, kept with no branch
     const char* channel = dateEnd + 1;
