@@ -2,16 +2,15 @@
 #define NEZOK_READER_USUAL_LINE_H
 
 // The fast path beside the grammar of a line (see line_grammar.h) for the
-// usual line, read straight from the block that holds it: an identifier
-// and a date, then pairs of a channel and minutes of one to three digits,
-// and the favourite or none, each word after a single blank, with the line
-// feed, or a CR and the line feed, right after the last; the identifier
-// and the favourite of 1 to 15 bytes each, the date ending within the
-// line's first 32 bytes, and each pair, its channel, blank and minutes, of
-// 15 bytes or fewer. Each pair is read from
-// one look at the 16 bytes from its channel, which finds where both the
-// channel and the minutes end: so the next pair is found with no wait for
-// the digits.
+// usual line, read straight from the block that holds it: an identifier and
+// a date, then pairs of a channel and minutes of one to three digits, and
+// the favourite or none, each word after a single blank, with the line
+// feed, or a CR and the line feed, right after the last; the identifier and
+// the favourite of 1 to 15 bytes each, the date ending within the line's
+// first 32 bytes, and each pair, its channel, blank and minutes, of 15
+// bytes or fewer. Each pair is read from one look at the 16 bytes from its
+// channel, which finds where both the channel and the minutes end: so the
+// next pair is found with no wait for the digits.
 
 #include <algorithm>
 #include <cstddef>
@@ -26,14 +25,13 @@
 // the line feed at the latest.
 inline constexpr std::size_t kUsualLineReadsPast = 15;
 
-// The control that ends the word at p, a word of 1 to 15 bytes; nullptr
-// if there is none such, or if p is a control itself.
+// The controls among the 16 bytes from p, as controlBits gives them, where
+// a word begins at p; 0 where p is a control itself. A word of 1 to 15
+// bytes ends at the lowest; where there is none, the word is longer.
 // REQUIRES: 16 bytes from p can be read.
-inline const char* usualWordEnd(const char* p)
+inline unsigned usualWordBits(const char* p)
 {
-    if (static_cast<unsigned char>(*p) <= ' ') return nullptr;
-    const unsigned bits = controlBits(p);
-    return bits == 0 ? nullptr : p + __builtin_ctz(bits);
+    return static_cast<unsigned char>(*p) <= ' ' ? 0 : controlBits(p);
 }
 
 // The line feed where the line ends at p, with a CR before it or none;
@@ -56,10 +54,10 @@ inline bool readUsualLine(const char* p, LineFields& line, const char*& lineFeed
     // date ends past them, the 16 after: two looks that do not wait for each
     // other. The 16 after can be read: the first 16 hold no line feed where
     // the identifier's blank is their only control.
-    const char* identifierEnd = usualWordEnd(p);
-    if (identifierEnd == nullptr || *identifierEnd != ' ') return false;
-    if (static_cast<unsigned char>(identifierEnd[1]) <= ' ') return false;
-    const unsigned first = controlBits(p);
+    const unsigned first = usualWordBits(p);
+    if (first == 0) return false;
+    const char* identifierEnd = p + __builtin_ctz(first);
+    if (*identifierEnd != ' ' || static_cast<unsigned char>(identifierEnd[1]) <= ' ') return false;
     const unsigned afterIdentifier = first & (first - 1);
     const char* dateEnd = nullptr;
     if (afterIdentifier != 0) {
@@ -74,16 +72,14 @@ inline bool readUsualLine(const char* p, LineFields& line, const char*& lineFeed
     std::uint32_t least = 60;  // the least minutes value, kept with no branch
     const char* channel = dateEnd + 1;
     const char* channelEnd = nullptr;
-    const char* end = nullptr;  // the line feed
+    const char* lastEnd = nullptr;  // the control after the line's last word
     for (;;) {
-        if (static_cast<unsigned char>(*channel) <= ' ') return false;
-        const unsigned bits = controlBits(channel);
+        const unsigned bits = usualWordBits(channel);
         if (bits == 0) return false;
         const auto channelSize = static_cast<unsigned>(__builtin_ctz(bits));
         channelEnd = channel + channelSize;
-        if (*channelEnd != ' ') {  // the favourite, where the line ends there
-            end = usualLineEnd(channelEnd);
-            if (end == nullptr) return false;
+        if (*channelEnd != ' ') {  // the favourite
+            lastEnd = channelEnd;
             break;
         }
         // The control after the channel's, or bit 31 for one beyond the 16.
@@ -94,12 +90,13 @@ inline bool readUsualLine(const char* p, LineFields& line, const char*& lineFeed
         sum += value;
         least = std::min(least, value);
         if (*minutesEnd != ' ') {  // no favourite: the channel of the last pair is
-            end = usualLineEnd(minutesEnd);
-            if (end == nullptr) return false;
+            lastEnd = minutesEnd;
             break;
         }
         channel = minutesEnd + 1;
     }
+    const char* end = usualLineEnd(lastEnd);
+    if (end == nullptr) return false;
     lineFeed = end;
     line.identifier = std::string_view(p, static_cast<std::size_t>(identifierEnd - p));
     line.favourite = std::string_view(channel, static_cast<std::size_t>(channelEnd - channel));
