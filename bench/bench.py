@@ -63,13 +63,19 @@ def write_calls(command, name, out):
     return None
 
 
-def instructions(command, name, out):
-    """The instructions that callgrind counts for one run; None where it cannot run."""
+def valgrind(tool, command, name, out):
+    """What valgrind with the tool's options says of one run, on its standard
+    error; None where it cannot run."""
     if not shutil.which("valgrind"):
         return None
-    p = shell("valgrind --tool=callgrind --callgrind-out-file=/dev/null %s < %s 2>&1 > %s"
-              % (command, shlex.quote(name), shlex.quote(out)), capture_output=True, text=True)
-    found = re.search(r"Collected : (\d+)", p.stdout)
+    return shell("valgrind %s %s < %s 2>&1 > %s" % (tool, command, shlex.quote(name), shlex.quote(out)),
+                 capture_output=True, text=True).stdout
+
+
+def instructions(command, name, out):
+    """The instructions that callgrind counts for one run; None where it cannot run."""
+    report = valgrind("--tool=callgrind --callgrind-out-file=/dev/null", command, name, out)
+    found = report and re.search(r"Collected : (\d+)", report)
     return int(found.group(1)) if found else None
 
 
@@ -79,12 +85,10 @@ def mispredictions(command, name, out):
     cannot run. A simulation, simpler than a processor's predictor, but it
     does not move from run to run, and it finds the branches that follow no
     pattern in the data."""
-    if not shutil.which("valgrind"):
-        return None
-    p = shell("valgrind --tool=cachegrind --cache-sim=no --branch-sim=yes --cachegrind-out-file=/dev/null %s < %s 2>&1 > %s"
-              % (command, shlex.quote(name), shlex.quote(out)), capture_output=True, text=True)
-    branches = re.search(r"Branches:\s+([\d,]+)", p.stdout)
-    missed = re.search(r"Mispredicts:\s+([\d,]+)", p.stdout)
+    report = valgrind("--tool=cachegrind --cache-sim=no --branch-sim=yes --cachegrind-out-file=/dev/null",
+                      command, name, out)
+    branches = report and re.search(r"Branches:\s+([\d,]+)", report)
+    missed = report and re.search(r"Mispredicts:\s+([\d,]+)", report)
     if not branches or not missed:
         return None
     return int(branches.group(1).replace(",", "")), int(missed.group(1).replace(",", ""))
