@@ -13,19 +13,24 @@
 //   readeintr  every read, of standard input too, is interrupted once
 //   eagain     every read, of standard input too, finds nothing to read yet
 //              (EAGAIN) once
+//   openeintr  every open is interrupted (EINTR) once
+//   polleintr  every poll is interrupted (EINTR) once
 // With NEZOK_FAULT_COUNT set to a path, the numbers of reads of files other
 // than standard input, reads of standard input, writes to standard output
 // and allocations are written there as the program exits.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <new>
+#include <poll.h>
 
 namespace {
 
@@ -39,12 +44,16 @@ struct Fault {
     bool writeEagain = false;
     bool readEintr = false;
     bool readEagain = false;
+    bool openEintr = false;
+    bool pollEintr = false;
     long reads = 0;
     long stdinReads = 0;
     long writes = 0;
     long news = 0;
     bool writeRefused = false;  // the write now being made was refused once
     bool readRefused = false;   // the read now being made was refused once
+    bool openRefused = false;   // the open now being made was refused once
+    bool pollRefused = false;   // the poll now being made was refused once
 };
 
 // Sets f as the piece of NEZOK_FAULT at `piece` says.
@@ -67,11 +76,10 @@ void parse(Fault& f, const char* piece)
     const struct {
         const char* name;
         bool Fault::*flag;
-    } flags[] = {{"short", &Fault::shortWrites},
-                 {"eintr", &Fault::writeEintr},
-                 {"writeagain", &Fault::writeEagain},
-                 {"readeintr", &Fault::readEintr},
-                 {"eagain", &Fault::readEagain}};
+    } flags[] = {{"short", &Fault::shortWrites},      {"eintr", &Fault::writeEintr},
+                 {"writeagain", &Fault::writeEagain}, {"readeintr", &Fault::readEintr},
+                 {"eagain", &Fault::readEagain},      {"openeintr", &Fault::openEintr},
+                 {"polleintr", &Fault::pollEintr}};
     const std::size_t length = std::strcspn(piece, ",");
     for (const auto& flag : flags)
         if (std::strlen(flag.name) == length && std::strncmp(piece, flag.name, length) == 0)
@@ -94,6 +102,31 @@ Fault& fault()
 
 using ReadFunction = ssize_t (*)(int, void*, std::size_t);
 using WriteFunction = ssize_t (*)(int, const void*, std::size_t);
+using OpenFunction = int (*)(const char*, int, ...);
+using PollFunction = int (*)(pollfd*, nfds_t, int);
+
+// Refuses the call now being made once, with EINTR, where `on` is set:
+// true for the refusal, false for the call made again.
+bool interruptOnce(bool on, bool& refused)
+{
+    if (!on || refused) {
+        refused = false;
+        return false;
+    }
+    refused = true;
+    errno = EINTR;
+    return true;
+}
+
+// An open through `real`, with the mode where the flags ask for one.
+int openThrough(const char* symbol, const char* path, int flags, std::va_list modes)
+{
+    const auto real = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, symbol));
+    if (interruptOnce(fault().openEintr, fault().openRefused)) return -1;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE)
+        return real(path, flags, va_arg(modes, mode_t));
+    return real(path, flags);
+}
 
 struct Report {
     ~Report()
@@ -147,6 +180,31 @@ extern "C" ssize_t write(int fd, const void* buf, std::size_t n)
     const auto piece = static_cast<std::size_t>(1 + f.writes % 7);
     if (f.shortWrites && n > piece) n = piece;
     return real(fd, buf, n);
+}
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    std::va_list modes;
+    va_start(modes, flags);
+    const int fd = openThrough("open", path, flags, modes);
+    va_end(modes);
+    return fd;
+}
+
+extern "C" int open64(const char* path, int flags, ...)
+{
+    std::va_list modes;
+    va_start(modes, flags);
+    const int fd = openThrough("open64", path, flags, modes);
+    va_end(modes);
+    return fd;
+}
+
+extern "C" int poll(pollfd* fds, nfds_t n, int timeout)
+{
+    static const auto real = reinterpret_cast<PollFunction>(dlsym(RTLD_NEXT, "poll"));
+    if (interruptOnce(fault().pollEintr, fault().pollRefused)) return -1;
+    return real(fds, n, timeout);
 }
 
 void* operator new(std::size_t n)

@@ -5,7 +5,10 @@ each allocation, making that one fail; then with writes that take 1 to 7
 bytes, with writes interrupted or finding no room yet once, and with every
 read, of standard input too, interrupted or finding nothing to read yet
 once; and the failing writes again with each write to standard output and
-standard error interrupted or finding no room yet once.
+standard error interrupted or finding no room yet once; each open
+interrupted once, and each wait for a read that found nothing yet; and each
+write failing in turn where the verdict's identifier is longer than
+standard output's buffer.
 
 A failure must end with exit status 1 and lose nothing: standard output is
 a prefix of the full output, followed, for a read or an allocation, by at
@@ -43,6 +46,36 @@ def survey():
                 pairs = "K 1"  # a week below 600
             lines.append("V%04d 2026-%02d-01 %s %s" % (r, week + 1, pairs, favourite))
     return ("\n".join(lines) + "\n").encode()
+
+
+def long_verdict(program, shim, scratch, failures):
+    """Each write to standard output failing in turn where the verdict's
+    identifier is longer than standard output's buffer, so that it is
+    written straight on by the verdict itself: every failure is status 1
+    and the output-failure line."""
+    identifier = b"L" * 70000
+    with open(os.path.join(scratch, "long.txt"), "wb") as f:
+        f.write(identifier + b" d NG 700 NG\nB d K 1 F\n")
+    count_path = os.path.join(scratch, "long_count")
+
+    def run(env):
+        env = dict(os.environ, LD_PRELOAD=shim, **env)
+        p = subprocess.run([program], input=b"long.txt\n", cwd=scratch, env=env, capture_output=True)
+        return p.returncode, p.stdout, p.stderr
+
+    status, full, err = run({"NEZOK_FAULT_COUNT": count_path})
+    if status != 0 or err or not full.endswith(b"\n" + identifier + b"\n"):
+        failures.append("long verdict without a fault: status %d, standard error %r, output ending %r"
+                        % (status, err, full[-80:]))
+        return
+    with open(count_path) as f:
+        writes = int(f.read().split()[2])
+    for k in range(1, writes + 1):
+        status, out, err = run({"NEZOK_FAULT": "write:%d" % k})
+        if (status, err) != (1, OUTPUT_FAILURE) or not full.startswith(out):
+            failures.append("long verdict, write %d of %d failing: status %d, standard error %r, %d bytes%s"
+                            % (k, writes, status, err, len(out),
+                               "" if full.startswith(out) else " (not a prefix of the full output)"))
 
 
 def main():
@@ -112,7 +145,9 @@ def main():
                 if status != 1:
                     failures.append("%s: exit status %d, not 1" % (fault, status))
                 check(fault, status, out, err)
-        for fault in ("short", "eintr", "writeagain", "readeintr", "eagain"):
+        # Each open interrupted once; each read finding nothing yet once, and
+        # the wait for it then interrupted once.
+        for fault in ("short", "eintr", "writeagain", "readeintr", "eagain", "openeintr", "eagain,polleintr"):
             status, out, err = run(fault)
             if (status, out, err) != (0, full, b""):
                 failures.append("%s: status %d, %d of %d bytes, standard error %r"
@@ -122,6 +157,7 @@ def main():
                 fault = "write:%d,%s" % (k, refusal)
                 status, out, err = run(fault)
                 check(fault, status, out, err)
+        long_verdict(program, shim, scratch, failures)
     if failures:
         sys.exit("fault_sweep:\n" + "\n".join(failures[:30]) +
                  ("\n... %d more" % (len(failures) - 30) if len(failures) > 30 else ""))
