@@ -17,6 +17,14 @@ matters: run from the tests' folder.
   --hard-link    standard input a file whose first line names another link
                  to the same file: that name is read from its front, as it
                  is when the name comes through a pipe.
+  --late-name    a name in two pieces on a pipe whose reads do not wait,
+                 the second piece long after the first, the pipe kept open
+                 until the program has ended: the program reads it as it
+                 comes, and does not wait for the pipe to close.
+  --late-survey  the survey after /dev/stdin on a socket whose reads do not
+                 wait, its second half long after its first.
+  In both, the program must not spin while it waits for the next piece:
+  its CPU time, as the system counts it, stays far below the pauses.
 
 Usage: stdin_case.py <mode> <program> <expected output>
 """
@@ -32,6 +40,8 @@ import tempfile
 import time
 
 WAIT = 10.0  # seconds that the program may take to answer
+PAUSE = 1.5  # seconds between two pieces that come late
+CPU_BOUND = 0.5  # seconds of CPU time for a run with two pauses
 
 
 def fail(message):
@@ -139,6 +149,57 @@ def hard_link(program):
     return redirected.stdout, redirected.returncode
 
 
+def late(program, stdin, write, pieces, end=lambda: None):
+    """Runs the program on standard input `stdin`, whose reads do not wait,
+    writing each piece through `write` a pause after the one before, then
+    calling `end`, and keeping the input open until the program has ended.
+    Returns its output, status and CPU time."""
+    os.set_blocking(stdin.fileno() if hasattr(stdin, "fileno") else stdin, False)
+    child = subprocess.Popen([program], stdin=stdin, stdout=subprocess.PIPE)
+    for piece in pieces:
+        time.sleep(PAUSE)
+        write(piece)
+    end()
+    deadline = time.monotonic() + WAIT
+    out = read_all(child.stdout.fileno(), deadline)
+    # Its output closes as the program exits, a moment before the exit can
+    # be waited for.
+    done, status, usage = os.wait4(child.pid, os.WNOHANG)
+    while done == 0 and time.monotonic() < deadline:
+        time.sleep(0.05)
+        done, status, usage = os.wait4(child.pid, os.WNOHANG)
+    if done == 0:
+        child.kill()
+        os.wait4(child.pid, 0)
+        fail("the program did not end while its standard input stayed open, having shown %r" % out[-200:])
+    child.returncode = os.waitstatus_to_exitcode(status)
+    child.stdout.close()
+    return out, child.returncode, usage.ru_utime + usage.ru_stime
+
+
+def late_name(program):
+    read_end, write_end = os.pipe()
+    try:
+        return late(program, read_end, lambda piece: os.write(write_end, piece), PIECES_LATE_NAME)
+    finally:
+        os.close(read_end)
+        os.close(write_end)
+
+
+def late_survey(program):
+    with open("fixtures/dev_stdin_example.in", "rb") as f:
+        whole = f.read()
+    middle = len(whole) // 2
+    ours, theirs = socket.socketpair()
+    try:
+        return late(program, theirs, ours.sendall, [whole[:middle], whole[middle:]],
+                    lambda: ours.shutdown(socket.SHUT_WR))
+    finally:
+        theirs.close()
+        ours.close()
+
+
+PIECES_LATE_NAME = [b"fixtures/exa", b"mple.txt\n"]
 PIECES_NONBLOCKING = [b"fixtures/exa", b"mple.txt\n"]
 # More than the 64 KiB of a block after the lone byte, at once: a line
 # whose identifier is the byte and X, and a line of some 80 KB.
@@ -170,6 +231,12 @@ def main():
     elif mode == "--hard-link":
         out, status = hard_link(program)
         want_status = 0
+    elif mode in ("--late-name", "--late-survey"):
+        out, status, cpu = (late_name if mode == "--late-name" else late_survey)(program)
+        want_status = 0
+        print("%s: %.3f s of CPU time" % (mode, cpu))
+        if cpu > CPU_BOUND:
+            fail("%s: %.2f s of CPU time while the input came late: the program spins" % (mode, cpu))
     else:
         fail("unknown mode " + mode)
     if (out, status) != (expected, want_status):
