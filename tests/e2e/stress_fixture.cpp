@@ -6,6 +6,11 @@
 //        four_million_lines   4,000,000 lines, 1,000,000 respondents
 //        long_identifier      an identifier of 100,000 bytes, with NUL and
 //                             bytes above 127; no final line feed
+//        identifier_past_two_blocks
+//                             the same with an identifier of 150,000 bytes:
+//                             its test lines longer than two blocks, as
+//                             Windows' output, a CR before each LF, would
+//                             not hold them in one piece
 //        many_respondents     5,000 respondents whose identifiers hold NUL
 //                             and bytes above 127; no final line feed
 //        nobody_qualifies     200,000 respondents, none of whom qualifies:
@@ -15,6 +20,7 @@
 //                             does not fit in the 64 MiB of address space
 //                             that the case gives nezok
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -98,12 +104,12 @@ void fourMillionLines(Fixture& f)
     f.found(id);
 }
 
-// A respondent whose identifier is 100,000 bytes long, then one more.
-void longIdentifier(Fixture& f)
+// A respondent whose identifier is `length` bytes long, then one more.
+void longIdentifier(Fixture& f, std::size_t length)
 {
     const std::string alphabet = std::string("abcxyz\xC3\xA9\xFF", 9) + '\0';
     std::string id;
-    for (int i = 0; id.size() < 100000; ++i) id += alphabet[static_cast<std::size_t>(i) % alphabet.size()];
+    for (int i = 0; id.size() < length; ++i) id += alphabet[static_cast<std::size_t>(i) % alphabet.size()];
     f.survey() << id << " d K 600 F\n"
                << id << " d K 300 L 300 NG\n"
                << "B d K 1 F";
@@ -190,7 +196,9 @@ int main(int argc, char** argv)
     } else if (which == "four_million_lines") {
         fourMillionLines(f);
     } else if (which == "long_identifier") {
-        longIdentifier(f);
+        longIdentifier(f, 100000);
+    } else if (which == "identifier_past_two_blocks") {
+        longIdentifier(f, 150000);
     } else if (which == "many_respondents") {
         manyRespondents(f);
     } else if (which == "nobody_qualifies") {
