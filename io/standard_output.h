@@ -18,10 +18,12 @@ namespace io {
 
 // What is put into it stays in its buffer until sync() writes it all out
 // through `call` (port::writeAll, which waits where a write would block),
-// or until the buffer is full; a text as large as the buffer or larger is
-// written straight on, after what the buffer holds. A write that fails, in
-// full or in part, makes sync() return -1, xsputn return a short count and
-// overflow return eof; what was not written is dropped.
+// or until more comes than the room left holds: what the buffer holds is
+// written then, and a text that did not fit is written straight on after it
+// if it is as large as the buffer or larger, or else held. A text that fits
+// is held, even one that fills the buffer. A write that fails, in full or
+// in part, makes sync() return -1, xsputn return a short count and overflow
+// return eof; what was not written is dropped.
 class StandardOutput : public TextOutput {
 public:
     // REQUIRES: call outlives the object.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "string_source.h"
 
@@ -61,6 +62,50 @@ TEST(StandardOutput, ReportsAFailedWriteOnEachPath)
         io::StandardOutput out(failing);
         out.sputn("held", 4);
         EXPECT_EQ(out.pubsync(), -1) << "written out";
+    }
+}
+
+// The sizes of the write calls that `events` shows.
+std::vector<std::size_t> writeSizes(const Events& events)
+{
+    std::vector<std::size_t> sizes;
+    const std::string write = "write ";
+    for (const std::string& e : events)
+        if (e.compare(0, write.size(), write) == 0) sizes.push_back(e.size() - write.size());
+    return sizes;
+}
+
+// At the buffer's size: a text that fits in the room left is held, even
+// one that fills the buffer; one that does not fit writes what is held,
+// and goes straight on after it only if it is as large as the buffer.
+TEST(StandardOutput, HoldsWhatFitsAndWritesStraightOnWhatIsAsLargeAsTheBuffer)
+{
+    using Sizes = std::vector<std::size_t>;
+    const struct {
+        std::size_t held;  // bytes put before the text
+        std::size_t text;
+        Sizes writtenAsPut;   // the write calls while the text is put
+        Sizes writtenAtSync;  // and when the output is written out
+    } cases[] = {
+        {0, kBuffer, {}, {kBuffer}},         {1, kBuffer - 1, {}, {kBuffer}},
+        {1, kBuffer, {1, kBuffer}, {}},      {2, kBuffer - 1, {2}, {kBuffer - 1}},
+        {0, kBuffer + 1, {kBuffer + 1}, {}},
+    };
+    for (const auto& c : cases) {
+        Events events;
+        StringWrite written;
+        written.log(events);
+        io::StandardOutput out(written);
+        const std::string held(c.held, 'h');
+        const std::string text(c.text, 't');
+        out.sputn(held.data(), static_cast<std::streamsize>(held.size()));
+        EXPECT_EQ(out.sputn(text.data(), static_cast<std::streamsize>(text.size())),
+                  static_cast<std::streamsize>(text.size()));
+        EXPECT_EQ(writeSizes(events), c.writtenAsPut) << c.held << " held, then " << c.text;
+        events.clear();
+        EXPECT_EQ(out.pubsync(), 0);
+        EXPECT_EQ(writeSizes(events), c.writtenAtSync) << c.held << " held, then " << c.text;
+        EXPECT_TRUE(written.written == held + text) << c.held << " held, then " << c.text;
     }
 }
 
