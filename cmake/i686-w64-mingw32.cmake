@@ -24,8 +24,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_CXX_FLAGS_INIT "-msse2")
 
 # The C and C++ runtimes (and winpthread) linked in, so that nezok.exe needs
-# no DLL of MinGW's.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# no DLL of MinGW's; and no time stamp in its PE header (whose checksum
+# would change with it), so that two builds of one commit are the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
 
 # The tests run under Wine where it is installed, unless NEZOK_USE_WINE is
 # OFF; without it the program builds all the same, and the tests are not

@@ -14,8 +14,8 @@ namespace port {
 
 // The longest name of a file that the platform opens, in bytes as read from
 // standard input: 4,095 on Linux, whose longest path is 4,096 bytes with its
-// closing NUL; on Windows 3 times 32,767, the most bytes that the 32,767
-// UTF-16 units of its longest path come from in a code page.
+// closing NUL; on Windows 32,767, the UTF-16 units of its longest path, each
+// of which takes at least a byte of a code page.
 std::size_t longestName();
 
 // True if `name` may name a file at all: it is not empty and holds no NUL
@@ -40,9 +40,8 @@ public:
     // is read through standard input's own descriptor. Any other name, of
     // standard input's file too, is read from its first byte. Nothing is
     // opened for a name for which mayNameAFile() is false, for one longer
-    // than the platform takes, or, on Windows, for one that cannot be
-    // decoded, that holds a double quote or that decodes to more than
-    // 32,767 UTF-16 units.
+    // than longestName(), or, on Windows, for one that cannot be decoded or
+    // that holds a double quote.
     explicit SystemFile(const std::string& name);
     SystemFile(const SystemFile&) = delete;
     SystemFile& operator=(const SystemFile&) = delete;

@@ -76,7 +76,7 @@ private:
 };
 
 // The name, decoded from the console's code page, as Windows opens it; false
-// if it cannot be decoded or is longer than Windows takes.
+// if it cannot be decoded. REQUIRES: name.size() <= longestName().
 bool wideName(const std::string& name, std::wstring& wide)
 {
     const UINT console = GetConsoleCP();  // 0 where the process has no console
@@ -84,7 +84,7 @@ bool wideName(const std::string& name, std::wstring& wide)
     if (name.find('"') != std::string::npos) return false;  // no Windows file name holds one
     const int size = static_cast<int>(name.size());
     const int wideSize = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size, nullptr, 0);
-    if (wideSize <= 0 || static_cast<std::size_t>(wideSize) > kLongestUnits) return false;
+    if (wideSize <= 0) return false;
     wide.resize(static_cast<std::size_t>(wideSize));
     return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, name.data(), size, wide.data(), wideSize) ==
            wideSize;
@@ -92,12 +92,13 @@ bool wideName(const std::string& name, std::wstring& wide)
 
 }  // namespace
 
-// A UTF-16 unit comes from at most 3 bytes of a code page (UTF-8's most).
-std::size_t longestName() { return 3 * kLongestUnits; }
+// No code page makes a UTF-16 unit of less than a byte, so that a name of
+// this many bytes is never more units than Windows opens.
+std::size_t longestName() { return kLongestUnits; }
 
 SystemFile::SystemFile(const std::string& name)
 {
-    if (!mayNameAFile(name)) return;
+    if (!mayNameAFile(name) || name.size() > longestName()) return;
     std::wstring wide;
     if (!wideName(name, wide)) return;
     // As bytes: what text mode would do is done by the reader.
