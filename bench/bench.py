@@ -2,7 +2,9 @@
 contract (the survey read in 64 KiB blocks, nothing interpreted, as many
 output bytes written in 64 KiB writes) and an awk version, on generated
 surveys with output to a file. It measures and prints; it asserts nothing
-but that the awk version's output equals nezok's.
+but that nezok's verdict on each survey is the respondent that the
+generator planted in it, so that every run measured reads the whole survey,
+and that the awk version's output equals nezok's.
 
 - hyperfine times the three programs (rounds after a warm-up; mean, spread
   and median), and the ratios are shown with their spread;
@@ -24,6 +26,9 @@ import shutil
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from texts import FOUND  # noqa: E402  (the program's fixed texts, stated once for its tests)
+
 TARGET_RATIO = 2.4
 TARGET_INSTRUCTIONS = 640
 COUNTED_LINES = 100000
@@ -33,12 +38,34 @@ def shell(command, **kwargs):
     return subprocess.run(command, shell=True, check=True, **kwargs)
 
 
+PLANTED = {}  # for each survey's name file, the identifier planted in the survey, and a line end
+
+
 def survey(gen, path, *args):
     with open(path, "wb") as f:
-        subprocess.run([gen, *args], stdout=f, check=True)
+        subprocess.run([gen, *args, path + ".planted"], stdout=f, check=True)
+    with open(path + ".planted", "rb") as f:
+        PLANTED[path + ".name"] = f.read()
     with open(path + ".name", "w") as f:
         f.write(path + "\n")
     return path + ".name"
+
+
+def planted_found(name, out):
+    """Refuses the run whose output is in out unless its verdict names the
+    respondent planted in the survey: with any other verdict the search
+    stopped early, or read a survey in which the generator's respondent
+    does not qualify, and its figures measure another work."""
+    with open(out, "rb") as f:
+        f.seek(max(os.path.getsize(out) - 4096, 0))
+        end = f.read()
+    if not end.endswith(FOUND + PLANTED[name]):
+        verdict = end[end.rfind(FOUND):] if FOUND in end else end[-200:]
+        sys.exit("bench: nezok's verdict on %s is %r, not the respondent the generator planted, %r: "
+                 "the program's rules and the generator's disagree, and the run would not measure the "
+                 "whole survey; nothing is measured"
+                 % (name[: -len(".name")], verdict.decode("utf-8", "replace"),
+                    PLANTED[name].decode("utf-8", "replace").rstrip("\n")))
 
 
 def peak_kib(command, name, out):
@@ -114,6 +141,7 @@ def main():
 
     programs = {"nezok": shlex.quote(nezok), "floor": None, "awk": "awk -f " + shlex.quote(awk)}
     shell("%s < %s > %s.nezok" % (programs["nezok"], small, out))
+    planted_found(small, out + ".nezok")
     programs["floor"] = "%s %d" % (shlex.quote(floor), os.path.getsize(out + ".nezok"))
     shell("%s < %s > %s.awk" % (programs["awk"], small, out))
     if open(out + ".nezok", "rb").read() != open(out + ".awk", "rb").read():
@@ -133,18 +161,25 @@ def main():
     print("awk/nezok   %s" % ratio(times["awk"], times["nezok"]))
 
     peak1 = peak_kib(programs["nezok"], small, out)
+    planted_found(small, out)
     peak4 = peak_kib(programs["nezok"], large, out)
+    planted_found(large, out)
     peak_long = peak_kib(programs["nezok"], long_line, out)
+    planted_found(long_line, out)
     print("nezok peak memory: 1M lines %d KiB, 4M lines %d KiB: 4M/1M %.2f (target within 10%%)"
           % (peak1, peak4, peak4 / peak1))
     print("  one 64 MiB line %d KiB: %.2f of the line's size (target at most 2)" % (peak_long, peak_long / (64 << 10)))
 
     writes = write_calls(programs["nezok"], counted, out)
+    if writes is not None:
+        planted_found(counted, out)
     counted_blocks = os.path.getsize(counted[: -len(".name")]) / (1 << 16)
     print("write calls to standard output (strace, %d lines, %.0f blocks of 64 KiB): %s (target at most %d)"
           % (COUNTED_LINES, counted_blocks, writes if writes is not None else "strace cannot be run",
              2 * math.ceil(counted_blocks) + 10))
     nezok_count = instructions(programs["nezok"], counted, out)
+    if nezok_count is not None:
+        planted_found(counted, out)
     floor_count = instructions("%s %d" % (shlex.quote(floor), os.path.getsize(out)), counted, out)
     if nezok_count is None or floor_count is None:
         print("instructions per line: valgrind cannot be run")
@@ -153,6 +188,8 @@ def main():
           % (COUNTED_LINES, nezok_count / COUNTED_LINES, TARGET_INSTRUCTIONS, floor_count / COUNTED_LINES,
              nezok_count / floor_count))
     branches = mispredictions(programs["nezok"], counted, out)
+    if branches is not None:
+        planted_found(counted, out)
     if branches is not None:
         print("branches per line (cachegrind's simulated predictor, %d lines): nezok %.1f, %.2f of them mispredicted"
               % (COUNTED_LINES, branches[0] / COUNTED_LINES, branches[1] / COUNTED_LINES))

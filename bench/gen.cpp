@@ -1,10 +1,11 @@
 // Writes a well-formed survey file of N lines to standard output, the same
 // bytes for the same N on every run: respondents of 1 to 8 weeks, 0 to 12
 // pairs a week. Only the last respondent qualifies, so a search reads the
-// whole file.
+// whole file. Given a file <planted>, writes that respondent's identifier
+// and a line end to it, the verdict that a search must give.
 //
-// Usage: nezok_gen <lines>
-//        nezok_gen --long-line <bytes>   one line of about <bytes> bytes
+// Usage: nezok_gen <lines> [<planted>]
+//        nezok_gen --long-line <bytes> [<planted>]   one line of about <bytes> bytes
 
 #include <cstdint>
 #include <cstdio>
@@ -84,13 +85,26 @@ void write(const std::string& id, int week, const Week& w, std::string& out)
     out += '\n';
 }
 
+// Writes the identifier of the respondent that qualifies to the file named
+// `planted`, if one is named; false if it cannot be written.
+bool writePlanted(const char* planted, const std::string& id)
+{
+    if (!planted) return true;
+    std::FILE* f = std::fopen(planted, "w");
+    if (!f) return false;
+    const bool written = std::fprintf(f, "%s\n", id.c_str()) > 0;
+    return std::fclose(f) == 0 && written;
+}
+
 }  // namespace
 
 // One respondent, one week, with as many pairs as fill the given size.
-int writeLongLine(long bytes)
+int writeLongLine(long bytes, const char* planted)
 {
     Random r;
-    std::string out = "V1000001 2026-10-10";
+    const std::string id = "V1000001";
+    if (!writePlanted(planted, id)) return 1;
+    std::string out = id + " 2026-10-10";
     while (static_cast<long>(out.size()) < bytes - 4) {
         out += ' ';
         out += kChannels[r.below(kChannelCount)];
@@ -104,13 +118,14 @@ int writeLongLine(long bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--long-line" && std::atol(argv[2]) > 0)
-        return writeLongLine(std::atol(argv[2]));
-    if (argc != 2 || std::atol(argv[1]) < 1) {
-        std::cerr << "usage: nezok_gen <lines> | nezok_gen --long-line <bytes>\n";
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--long-line" && std::atol(argv[2]) > 0)
+        return writeLongLine(std::atol(argv[2]), argc == 4 ? argv[3] : nullptr);
+    if ((argc != 2 && argc != 3) || std::atol(argv[1]) < 1) {
+        std::cerr << "usage: nezok_gen <lines> [<planted>] | nezok_gen --long-line <bytes> [<planted>]\n";
         return 2;
     }
     const long lines = std::atol(argv[1]);
+    const char* const planted = argc == 3 ? argv[2] : nullptr;
     Random r;
     std::string out;
     long written = 0;
@@ -125,6 +140,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < weeks; ++i) run.push_back(last ? heavyWeek(r) : randomWeek(r));
         if (last) {
             run[static_cast<std::size_t>(r.below(weeks))].favourite = kNG;
+            if (!writePlanted(planted, id)) return 1;
         } else {
             // Spoil a respondent that would qualify by chance.
             bool heavy = true, ng = false;

@@ -70,6 +70,55 @@ TEST_P(Utf16LinesTest, GiveTheSameRecordsSavedAsUtf16)
 INSTANTIATE_TEST_SUITE_P(Lines, Utf16LinesTest, testing::ValuesIn(utf8Lines()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The flag of a line holds 60 minutes and is cleared by 59, on every way
+// the line can be read: the usual line, one of other white space, one past
+// a block, and one saved as UTF-16.
+struct FlagCase {
+    const char* name;
+    std::string bytes;
+    std::int64_t sum;
+    bool mind60;
+};
+
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+
+class FlagTest : public testing::TestWithParam<FlagCase> {};
+
+TEST_P(FlagTest, IsSetByEveryValueOfAtLeastSixty)
+{
+    StringSource in(GetParam().bytes);
+    StringOutput out;
+    nezoEnor t(in, out);
+    EXPECT_EQ(weeksOf(t), (std::vector<Week>{{"A", GetParam().sum, "F", GetParam().mind60}}));
+}
+
+// A line of `pairs` pairs of K 60 and then one of `last`, too long for one
+// block.
+std::string longLine(int pairs, const std::string& last)
+{
+    std::string line = "A d";
+    for (int i = 0; i < pairs; ++i) line += " K 60";
+    return line + " L " + last + " F\n";
+}
+
+const FlagCase kFlags[] = {
+    {"Sixty", "A d K 60 F\n", 60, true},
+    {"FiftyNine", "A d K 59 F\n", 59, false},
+    {"SixtyAmongMore", "A d K 700 L 60 M 61 F\n", 821, true},
+    {"FiftyNineLast", "A d K 700 L 61 M 59 F\n", 820, false},
+    {"SixtyBetweenTabs", "A\td\tK\t60\tF\n", 60, true},
+    {"FiftyNineBetweenTabs", "A\td\tK\t59\tF\n", 59, false},
+    {"SixtyInFourDigits", "A d K 0060 L 1000 F\n", 1060, true},
+    {"FiftyNineInFourDigits", "A d K 0059 L 1000 F\n", 1059, false},
+    {"SixtyPastABlock", longLine(20000, "60"), 20000 * 60 + 60, true},
+    {"FiftyNinePastABlock", longLine(20000, "59"), 20000 * 60 + 59, false},
+    {"SixtyAsUtf16", *utf16FileOf("A d K 60 F\n", true), 60, true},
+    {"FiftyNineAsUtf16", *utf16FileOf("A d K 59 F\n", true), 59, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, FlagTest, testing::ValuesIn(kFlags),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(NezoEnor, EchoesEachRecordThenAnEmptyLine)
 {
     StringSource in("A1 d1 RTL 120 M1 45 NG\nB2 d2\n");

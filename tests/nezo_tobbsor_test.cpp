@@ -64,6 +64,24 @@ const FoldCase kFolds[] = {
      "A d K 700 F\nA d K 500 F\nB d K 500 F\nB d K 700 F\n",
      {{"A", false, false}, {"B", false, false}}},
     {"NGInAnyWeek", "A d K 700 F\nA d K 700 NG\nA d K 700 F\n", {{"A", true, true}}},
+    {"SixHundredInEveryWeek",
+     "A d K 600 NG\nA d K 600 F\nB d K 600 NG\nB d K 599 F\nC d K 599 NG\nC d K 600 F\n",
+     {{"A", true, true}, {"B", false, true}, {"C", false, true}}},
+    {"SixHundredAsASumOfPairs",
+     "A d K 300 L 300 NG\nB d K 300 L 299 NG\nC d K 1000 L -401 NG\n",
+     {{"A", true, true}, {"B", false, true}, {"C", false, true}}},
+    {"SixHundredBeyondInt32", "A d K 2147483647 L 2147483647 NG\n", {{"A", true, true}}},
+    {"WouldQualifyButForTheFavourite",
+     "A d K 700 HBO\nB d K 700 ng\nC d K 700 NGx\nD d K 700 N\nE d K 700 G\nF d K 700 Ng\n",
+     {{"A", true, false},
+      {"B", true, false},
+      {"C", true, false},
+      {"D", true, false},
+      {"E", true, false},
+      {"F", true, false}}},
+    {"NoWeekOfTheRunNamesNG",
+     "A d K 700 HBO\nA d K 700 ng\nA d K 700 NGx\nA d K 700 N\n",
+     {{"A", true, false}}},
     {"NGExactlyAndCaseSensitive",
      "A d K 700 ng\nB d K 700 NGx\nC d K 700 xNG\n",
      {{"A", true, false}, {"B", true, false}, {"C", true, false}}},
@@ -87,6 +105,30 @@ const FoldCase kFolds[] = {
 
 INSTANTIATE_TEST_SUITE_P(Files, FoldTest, testing::ValuesIn(kFolds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// NG is the one favourite that counts: no other word of up to three of its
+// letters in either case, nor a channel of the sample survey, nor NG with a
+// byte before or after it, in a short text or a long one.
+TEST(Favourite, OnlyNGCounts)
+{
+    std::vector<std::string> favourites = {
+        "HBO", "RTL", "TV2", "M1", "Duna", "NG\xFF", "\xFFNG", "NG\xC3\x89", "NG" + std::string(30, 'x')};
+    favourites.emplace_back("NG\0", 3);
+    favourites.emplace_back("\0NG", 3);
+    const std::string letters = "NGngx";
+    for (const char a : letters) {
+        favourites.emplace_back(1, a);
+        for (const char b : letters) {
+            favourites.push_back({a, b});
+            for (const char c : letters) favourites.push_back({a, b, c});
+        }
+    }
+    for (const std::string& favourite : favourites) {
+        EXPECT_EQ(readRespondents("A d K 700 " + favourite + "\n"),
+                  (std::vector<Respondent>{{"A", true, favourite == "NG"}}))
+            << "favourite " << favourite;
+    }
+}
 
 // A respondent is echoed after the first line of the next one, which had to
 // be read to see the run end.

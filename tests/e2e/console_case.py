@@ -27,8 +27,13 @@ import tempfile
 import termios
 import time
 
+import texts
+
 WAIT = 60.0  # seconds that each expected text may take; Wine can start slowly
-HINT = "A kilepeshez nyomja meg az Enter billentyut."
+# The texts as the console shows them, with no line end.
+HINT = texts.ENTER_HINT.decode()
+PROMPT = texts.PROMPT.decode()
+FOUND = texts.FOUND.decode().rstrip("\n")
 ESCAPES = re.compile(r"\x1b\[[0-9;?]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(\x07|\x1b\\)|\x1b[()][0-9A-Za-z]|\x1b[=>]")
 
 
@@ -129,11 +134,10 @@ def main():
         if to_file:
             command += " > '%s'" % out
         console = Console(command, folder)
-        prompt = "Adja meg az input fajl nevet:"
         if to_file:
-            wait_for_file(out, prompt, console)
+            wait_for_file(out, PROMPT, console)
         else:
-            console.wait_for(prompt)
+            console.wait_for(PROMPT)
         time.sleep(1)
         console.type(name + "\r")
         if to_file:
@@ -141,16 +145,16 @@ def main():
             with open(out, "rb") as f:
                 written = f.read().decode("utf-8", "replace")
             # Windows text: every line ends in CR LF.
-            if ("A felteteleknek megfelelo nezo:\r\n" + verdict + "\r\n") not in written or HINT in written:
+            if (FOUND + "\r\n" + verdict + "\r\n") not in written or HINT in written:
                 fail("standard output was %r" % written)
         elif from_cmd or parent:
-            console.wait_for("A felteteleknek megfelelo nezo:")
+            console.wait_for(FOUND)
             console.wait_for(verdict)
             status = console.exit_status()
             if HINT in console.text():
                 fail("the program waited for Enter; the console showed %r" % console.text())
         else:
-            console.wait_for("A felteteleknek megfelelo nezo:")
+            console.wait_for(FOUND)
             console.wait_for(verdict)
             console.wait_for(HINT)
             console.read(1.0)

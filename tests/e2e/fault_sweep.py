@@ -28,7 +28,7 @@ import subprocess
 import sys
 import tempfile
 
-OUTPUT_FAILURE = b"A kimenettel problema van!\n"
+from texts import FILE_PROBLEM, OUTPUT_FAILURE, PROMPT
 
 
 def survey():
@@ -87,7 +87,7 @@ def main():
         with open(os.path.join(scratch, "survey.txt"), "wb") as f:
             f.write(b"W d NG 700 NG\n")
         name = b"survey.txt.old\n"
-        file_problem = b"survey.txt.old fajllal problema van!\n"
+        file_problem = b"survey.txt.old" + FILE_PROBLEM
         count_path = os.path.join(scratch, "count")
 
         def run(fault=None, count=False):
@@ -106,7 +106,7 @@ def main():
             reads, stdin_reads, writes, news = (int(n) for n in f.read().split())
         print("%d reads of the survey, %d of standard input, %d writes, %d allocations"
               % (reads, stdin_reads, writes, news))
-        prompt = full[: full.index(b"nevet:") + len(b"nevet:")]
+        prompt = full[: full.index(PROMPT) + len(PROMPT)]
 
         def check(fault, status, out, err):
             what = []
@@ -118,7 +118,7 @@ def main():
                 what.append("exit status %d" % status)
             if fault.startswith("stdin:"):
                 k = int(fault.split(":")[1])
-                sofar = prompt + name[: k - 1].rstrip(b"\n") + b" fajllal problema van!\n"
+                sofar = prompt + name[: k - 1].rstrip(b"\n") + FILE_PROBLEM
                 if (status, out, err) != (1, sofar, b""):
                     what.append("status %d, output ending %r, standard error %r, not the file problem of %r"
                                 % (status, out[len(prompt):][-80:], err, name[: k - 1]))

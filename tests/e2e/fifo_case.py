@@ -13,6 +13,8 @@ import sys
 import tempfile
 import time
 
+from texts import RECORD
+
 WAIT = 10.0  # seconds that a test line may take to show
 
 
@@ -59,7 +61,7 @@ def main():
     ends = []
     start = 0
     for _ in lines:
-        start = expected.index(b"*Teszt nezo= ", start)
+        start = expected.index(RECORD, start)
         start = expected.index(b"\n\n", start) + 2
         ends.append(start)
 

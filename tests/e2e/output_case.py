@@ -24,10 +24,11 @@ import sys
 import tempfile
 import time
 
+from texts import OUTPUT_FAILURE
+
 TAKE = 65536   # bytes the reader takes each time
 PAUSE = 0.05   # seconds between two takes
 CPU_BOUND = 1.0  # seconds of CPU time; the reader takes about 2 s for the survey, more on a terminal
-OUTPUT_FAILURE = b"A kimenettel problema van!\n"
 
 
 def fail(message):

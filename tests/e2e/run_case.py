@@ -30,7 +30,7 @@ import resource
 import subprocess
 import sys
 
-OUTPUT_FAILURE = b"A kimenettel problema van!\n"
+from texts import OUTPUT_FAILURE
 
 
 def diff(expected, actual):

@@ -39,6 +39,8 @@ import sys
 import tempfile
 import time
 
+from texts import PROMPT
+
 WAIT = 10.0  # seconds that the program may take to answer
 PAUSE = 1.5  # seconds between two pieces that come late
 CPU_BOUND = 0.5  # seconds of CPU time for a run with two pauses
@@ -71,11 +73,11 @@ def ctrl_d(program):
         os.execv(program, [program])
     deadline = time.monotonic() + WAIT
     seen = b""
-    while b"nevet:" not in seen and time.monotonic() < deadline:
+    while PROMPT not in seen and time.monotonic() < deadline:
         ready, _, _ = select.select([terminal], [], [], 0.1)
         if ready:
             seen += os.read(terminal, 4096)
-    if b"nevet:" not in seen:
+    if PROMPT not in seen:
         fail("no prompt: %r" % seen)
     os.write(terminal, b"\x04")
     deadline = time.monotonic() + WAIT

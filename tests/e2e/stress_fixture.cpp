@@ -26,40 +26,36 @@
 #include <iostream>
 #include <string>
 
-namespace {
+#include "texts.h"
 
-const char kHeader[] =
-    "Kivalo szint: keresunk egy olyan valaszolot aki minden heten legalabb 600 "
-    "percet tevezett,es legalabb egyszer az NG csatornat jelolte meg kedvenckent.\n"
-    "Adja meg az input fajl nevet:";
+namespace {
 
 class Fixture {
 public:
     Fixture(const std::string& survey, const std::string& expected)
         : _survey(survey, std::ios::binary), _expected(expected, std::ios::binary)
     {
-        _expected << kHeader;
+        _expected << texts::kTask << texts::kPrompt;
     }
 
     std::ofstream& survey() { return _survey; }
 
     void record(const std::string& id, std::int64_t sum, const std::string& favourite, bool all60)
     {
-        _expected << "*Teszt nezo= " << id << ' ' << sum << ' ' << favourite << ' ' << (all60 ? 1 : 0)
+        _expected << texts::kRecord << id << ' ' << sum << ' ' << favourite << ' ' << (all60 ? 1 : 0)
                   << "\n\n";
     }
 
     void respondent(const std::string& id, bool all600, bool ng)
     {
-        _expected << "Oszesitett adat: *Teszt valaszolo= " << id << ' ' << (all600 ? 1 : 0) << ' '
-                  << (ng ? 1 : 0) << "\n\n";
+        _expected << texts::kRespondent << id << ' ' << (all600 ? 1 : 0) << ' ' << (ng ? 1 : 0) << "\n\n";
     }
 
-    void found(const std::string& id) { _expected << "A felteteleknek megfelelo nezo:\n" << id << '\n'; }
+    void found(const std::string& id) { _expected << texts::kFound << id << '\n'; }
 
-    void nobody() { _expected << "Nem volt megfelelo nezo.\n"; }
+    void nobody() { _expected << texts::kNobody; }
 
-    void fileProblem(const std::string& name) { _expected << name << " fajllal problema van!\n"; }
+    void fileProblem(const std::string& name) { _expected << name << texts::kFileProblem; }
 
     bool ok() { return _survey.flush() && _expected.flush(); }
 
