@@ -15,6 +15,9 @@
 //                             and bytes above 127; no final line feed
 //        nobody_qualifies     200,000 respondents, none of whom qualifies:
 //                             every test line is written, some 20 MB
+//        every_short_number   200,000 lines whose minutes are every string
+//                             of one to three digits, and whose sums are
+//                             every value below 20,000
 //        identifier_beyond_memory
 //                             a line, then an identifier of 80 MiB, which
 //                             does not fit in the 64 MiB of address space
@@ -23,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <string>
 
@@ -165,6 +169,35 @@ void nobodyQualifies(Fixture& f)
     f.nobody();
 }
 
+// 100,000 respondents of two weeks, none of whom names NG. A line's first
+// minutes value is every value below 1,000, of one to three digits with
+// leading zeros, so that every string of one to three digits is read; its
+// second one the thousands of its sum, which is every value below 20,000,
+// so that every short sum is written, and in every place of its digits.
+void everyShortNumber(Fixture& f)
+{
+    const int lines = 200000;
+    std::string id, previous;
+    bool all600 = true, previousAll600 = true;
+    for (int i = 0; i < lines; ++i) {
+        const int units = i % 1000, thousands = i / 1000 % 20 * 1000;
+        const int width = 1 + i / 20000 % 3;
+        if (i % 2 == 0) {
+            previous = id;
+            previousAll600 = all600;
+            id = "S" + std::to_string(i / 2);
+            all600 = true;
+        }
+        f.survey() << id << " d K " << std::setw(width) << std::setfill('0') << units << " L " << thousands
+                   << " RTL\n";
+        f.record(id, units + thousands, "RTL", units >= 60 && thousands >= 60);
+        if (i % 2 == 0 && i > 0) f.respondent(previous, previousAll600, false);
+        all600 = all600 && units + thousands >= 600;
+    }
+    f.respondent(id, all600, false);
+    f.nobody();
+}
+
 // A respondent's week, then a line whose identifier is too long to hold:
 // the test line written stays, and the file is reported.
 void identifierBeyondMemory(Fixture& f, const std::string& survey)
@@ -199,6 +232,8 @@ int main(int argc, char** argv)
         manyRespondents(f);
     } else if (which == "nobody_qualifies") {
         nobodyQualifies(f);
+    } else if (which == "every_short_number") {
+        everyShortNumber(f);
     } else if (which == "identifier_beyond_memory") {
         identifierBeyondMemory(f, argv[2]);
     } else {
