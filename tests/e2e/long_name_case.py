@@ -16,6 +16,8 @@ import argparse
 import subprocess
 import sys
 
+from texts import PROMPT
+
 MISSING_NAME = b"fixtures/nincs.txt"
 
 
@@ -43,7 +45,7 @@ def main():
         if run.returncode != 1:
             failures.append("a name of %d bytes: exit status %d, not 1" % (length, run.returncode))
         if run.stdout != expected:
-            start = run.stdout.find(b"nevet:") + len(b"nevet:")
+            start = run.stdout.find(PROMPT) + len(PROMPT)
             failures.append("a name of %d bytes: the output is not the message with the name's first %d bytes "
                             "(%d bytes of output, %d expected; after the prompt: %r...)"
                             % (length, len(shown), len(run.stdout), len(expected), run.stdout[start:start + 20]))
