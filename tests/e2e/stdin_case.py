@@ -33,6 +33,7 @@ import fcntl
 import os
 import pty
 import select
+import signal
 import socket
 import subprocess
 import sys
@@ -67,6 +68,21 @@ def read_all(fd, deadline):
     return data
 
 
+def reap(pid, deadline):
+    """The wait status and resource usage of pid once it has ended, or None
+    if it has not by the deadline, when it is killed. Its output closes as
+    the program exits, a moment before the exit can be waited for."""
+    done, status, usage = os.wait4(pid, os.WNOHANG)
+    while done == 0 and time.monotonic() < deadline:
+        time.sleep(0.05)
+        done, status, usage = os.wait4(pid, os.WNOHANG)
+    if done == 0:
+        os.kill(pid, signal.SIGKILL)
+        os.wait4(pid, 0)
+        return None
+    return status, usage
+
+
 def ctrl_d(program):
     pid, terminal = pty.fork()
     if pid == 0:
@@ -82,24 +98,18 @@ def ctrl_d(program):
     os.write(terminal, b"\x04")
     deadline = time.monotonic() + WAIT
     seen += read_all(terminal, deadline)
-    # The terminal closes as the program exits, a moment before the exit
-    # can be waited for.
-    done, status = os.waitpid(pid, os.WNOHANG)
-    while done == 0 and time.monotonic() < deadline:
-        time.sleep(0.05)
-        done, status = os.waitpid(pid, os.WNOHANG)
-    if done == 0:
-        os.kill(pid, 9)
-        os.waitpid(pid, 0)
+    ended = reap(pid, deadline)
+    if ended is None:
         fail("one Ctrl-D did not end the input; the program still waits, having shown %r" % seen)
-    return seen.replace(b"\r\n", b"\n"), os.waitstatus_to_exitcode(status)
+    return seen.replace(b"\r\n", b"\n"), os.waitstatus_to_exitcode(ended[0])
 
 
-def piped(program, pieces):
+def piped(program, pieces, nonblocking=False):
     """Runs the program on a pipe that brings the pieces one by one, each
-    after the program has had time to read the one before."""
+    after the program has had time to read the one before; with
+    nonblocking, the pipe's reads do not wait (O_NONBLOCK)."""
     read_end, write_end = os.pipe()
-    if pieces is PIECES_NONBLOCKING:
+    if nonblocking:
         fcntl.fcntl(read_end, fcntl.F_SETFL, fcntl.fcntl(read_end, fcntl.F_GETFL) | os.O_NONBLOCK)
     child = subprocess.Popen([program], stdin=read_end, stdout=subprocess.PIPE)
     os.close(read_end)
@@ -164,16 +174,10 @@ def late(program, stdin, write, pieces, end=lambda: None):
     end()
     deadline = time.monotonic() + WAIT
     out = read_all(child.stdout.fileno(), deadline)
-    # Its output closes as the program exits, a moment before the exit can
-    # be waited for.
-    done, status, usage = os.wait4(child.pid, os.WNOHANG)
-    while done == 0 and time.monotonic() < deadline:
-        time.sleep(0.05)
-        done, status, usage = os.wait4(child.pid, os.WNOHANG)
-    if done == 0:
-        child.kill()
-        os.wait4(child.pid, 0)
+    ended = reap(child.pid, deadline)
+    if ended is None:
         fail("the program did not end while its standard input stayed open, having shown %r" % out[-200:])
+    status, usage = ended
     child.returncode = os.waitstatus_to_exitcode(status)
     child.stdout.close()
     return out, child.returncode, usage.ru_utime + usage.ru_stime
@@ -182,7 +186,7 @@ def late(program, stdin, write, pieces, end=lambda: None):
 def late_name(program):
     read_end, write_end = os.pipe()
     try:
-        return late(program, read_end, lambda piece: os.write(write_end, piece), PIECES_LATE_NAME)
+        return late(program, read_end, lambda piece: os.write(write_end, piece), NAME_IN_TWO_PIECES)
     finally:
         os.close(read_end)
         os.close(write_end)
@@ -201,8 +205,7 @@ def late_survey(program):
         ours.close()
 
 
-PIECES_LATE_NAME = [b"fixtures/exa", b"mple.txt\n"]
-PIECES_NONBLOCKING = [b"fixtures/exa", b"mple.txt\n"]
+NAME_IN_TWO_PIECES = [b"fixtures/exa", b"mple.txt\n"]
 # More than the 64 KiB of a block after the lone byte, at once: a line
 # whose identifier is the byte and X, and a line of some 80 KB.
 PIECES_BYTE_ALONE = [b"/dev/stdin\n\xfe", b"X d NG 700 NG\nY d" + b" K 1" * 20000 + b" RTL\n"]
@@ -216,7 +219,7 @@ def main():
         out, status = ctrl_d(program)
         want_status = 1
     elif mode == "--nonblocking":
-        out, status = piped(program, PIECES_NONBLOCKING)
+        out, status = piped(program, NAME_IN_TWO_PIECES, nonblocking=True)
         want_status = 0
     elif mode == "--byte-alone":
         out, status = piped(program, PIECES_BYTE_ALONE)
