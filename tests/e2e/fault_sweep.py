@@ -48,6 +48,26 @@ def survey():
     return ("\n".join(lines) + "\n").encode()
 
 
+def run(program, shim, scratch, name, fault=None, count_path=None):
+    """Runs the program in scratch with the shim preloaded and `name` on
+    standard input, making the fault if one is given, and writing the
+    counts to count_path if one is given: its status, output and error."""
+    env = dict(os.environ, LD_PRELOAD=shim)
+    if fault:
+        env["NEZOK_FAULT"] = fault
+    if count_path:
+        env["NEZOK_FAULT_COUNT"] = count_path
+    p = subprocess.run([program], input=name, cwd=scratch, env=env, capture_output=True)
+    return p.returncode, p.stdout, p.stderr
+
+
+def counts(count_path):
+    """The reads of the survey, of standard input, the writes and the
+    allocations of the run that wrote count_path."""
+    with open(count_path) as f:
+        return tuple(int(n) for n in f.read().split())
+
+
 def long_verdict(program, shim, scratch, failures):
     """Each write to standard output failing in turn where the verdict's
     identifier is longer than standard output's buffer, so that it is
@@ -57,21 +77,15 @@ def long_verdict(program, shim, scratch, failures):
     with open(os.path.join(scratch, "long.txt"), "wb") as f:
         f.write(identifier + b" d NG 700 NG\nB d K 1 F\n")
     count_path = os.path.join(scratch, "long_count")
-
-    def run(env):
-        env = dict(os.environ, LD_PRELOAD=shim, **env)
-        p = subprocess.run([program], input=b"long.txt\n", cwd=scratch, env=env, capture_output=True)
-        return p.returncode, p.stdout, p.stderr
-
-    status, full, err = run({"NEZOK_FAULT_COUNT": count_path})
+    name = b"long.txt\n"
+    status, full, err = run(program, shim, scratch, name, count_path=count_path)
     if status != 0 or err or not full.endswith(b"\n" + identifier + b"\n"):
         failures.append("long verdict without a fault: status %d, standard error %r, output ending %r"
                         % (status, err, full[-80:]))
         return
-    with open(count_path) as f:
-        writes = int(f.read().split()[2])
+    writes = counts(count_path)[2]
     for k in range(1, writes + 1):
-        status, out, err = run({"NEZOK_FAULT": "write:%d" % k})
+        status, out, err = run(program, shim, scratch, name, "write:%d" % k)
         if (status, err) != (1, OUTPUT_FAILURE) or not full.startswith(out):
             failures.append("long verdict, write %d of %d failing: status %d, standard error %r, %d bytes%s"
                             % (k, writes, status, err, len(out),
@@ -90,20 +104,13 @@ def main():
         file_problem = b"survey.txt.old" + FILE_PROBLEM
         count_path = os.path.join(scratch, "count")
 
-        def run(fault=None, count=False):
-            env = dict(os.environ, LD_PRELOAD=shim)
-            if fault:
-                env["NEZOK_FAULT"] = fault
-            if count:
-                env["NEZOK_FAULT_COUNT"] = count_path
-            p = subprocess.run([program], input=name, cwd=scratch, env=env, capture_output=True)
-            return p.returncode, p.stdout, p.stderr
+        def run_survey(fault=None):
+            return run(program, shim, scratch, name, fault)
 
-        status, full, err = run(count=True)
+        status, full, err = run(program, shim, scratch, name, count_path=count_path)
         if status != 0 or err:
             sys.exit("fault_sweep: the run without a fault gave status %d, standard error %r" % (status, err))
-        with open(count_path) as f:
-            reads, stdin_reads, writes, news = (int(n) for n in f.read().split())
+        reads, stdin_reads, writes, news = counts(count_path)
         print("%d reads of the survey, %d of standard input, %d writes, %d allocations"
               % (reads, stdin_reads, writes, news))
         prompt = full[: full.index(PROMPT) + len(PROMPT)]
@@ -141,21 +148,21 @@ def main():
         for kind, total in (("read", reads), ("stdin", stdin_reads), ("write", writes), ("new", news)):
             for k in range(1, total + 1):
                 fault = "%s:%d" % (kind, k)
-                status, out, err = run(fault)
+                status, out, err = run_survey(fault)
                 if status != 1:
                     failures.append("%s: exit status %d, not 1" % (fault, status))
                 check(fault, status, out, err)
         # Each open interrupted once; each read finding nothing yet once, and
         # the wait for it then interrupted once.
         for fault in ("short", "eintr", "writeagain", "readeintr", "eagain", "openeintr", "eagain,polleintr"):
-            status, out, err = run(fault)
+            status, out, err = run_survey(fault)
             if (status, out, err) != (0, full, b""):
                 failures.append("%s: status %d, %d of %d bytes, standard error %r"
                                 % (fault, status, len(out), len(full), err))
         for k in (1, writes):
             for refusal in ("eintr", "writeagain", "short"):
                 fault = "write:%d,%s" % (k, refusal)
-                status, out, err = run(fault)
+                status, out, err = run_survey(fault)
                 check(fault, status, out, err)
         long_verdict(program, shim, scratch, failures)
     if failures:
