@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bytes/compiler.h"
+
 // Above this a magnitude is out of range whatever its sign.
 inline constexpr std::uint64_t kMagnitudeLimit = std::uint64_t{1} << 31;
 
@@ -45,15 +47,19 @@ inline std::uint32_t notDigits(std::uint32_t values)
 
 // The value of the first count digits of digitValues(). They are moved to
 // the top of the word, zeros before them: a value of four digits, the
-// first in the lowest byte. Its first two digits and its last two are each
+// first in the lowest byte, which valueOfFour takes. Its first two digits and its last two are each
 // made a value below 100, in bytes 0 and 2, and those two are put together
 // by one multiplication, into the high half.
 // REQUIRES: count is 1 to 3, and the first count bytes are digits.
-inline std::uint32_t valueOfDigits(std::uint32_t values, unsigned count)
+inline std::uint32_t valueOfFour(std::uint32_t four)
 {
-    std::uint32_t four = values << (32 - 8 * count);
     four = (four * 10 + (four >> 8)) & 0x00FF00FFU;
     return (four * (100 << 16 | 1)) >> 16;
+}
+
+inline std::uint32_t valueOfDigits(std::uint32_t values, unsigned count)
+{
+    return valueOfFour(values << (32 - 8 * count));
 }
 
 // The fast path beside passDigits, for the usual minutes value of one to
@@ -68,7 +74,7 @@ inline bool passShortDigits(const char*& p, std::uint32_t& value)
     const std::uint32_t notDigit = notDigits(values);
     if ((notDigit & 0x80U) != 0 || notDigit == 0) return false;  // no digit first, or four
     // The first top bit set is bit 8 * count + 7.
-    const auto count = static_cast<unsigned>(__builtin_ctz(notDigit)) / 8;
+    const unsigned count = bytes::countTrailingZeros(notDigit) / 8;
     value = valueOfDigits(values, count);
     p += count;
     return true;
@@ -81,10 +87,11 @@ inline bool passShortDigits(const char*& p, std::uint32_t& value)
 inline bool shortDigitsOf(const char* p, std::size_t count, std::uint32_t& value)
 {
     if (count - 1 >= 3) return false;  // not 1 to 3
-    const std::uint32_t values = digitValues(p);
-    // The bytes past the count shifted out.
-    if (notDigits(values) << (32 - 8 * count) != 0) return false;
-    value = valueOfDigits(values, static_cast<unsigned>(count));
+    // The bytes past the count shifted out, once for both.
+    const auto pastCount = static_cast<unsigned>(32 - 8 * count);
+    const std::uint32_t values = digitValues(p) << pastCount;
+    if (notDigits(values) != 0) return false;
+    value = valueOfFour(values);
     return true;
 }
 
@@ -104,10 +111,7 @@ inline bool toMinutes(char sign, std::uint64_t magnitude, std::size_t digits, st
 // largest minutes at the least).
 inline bool addMinutes(std::int64_t& sum, std::int32_t minutes)
 {
-    std::int64_t result = 0;
-    if (__builtin_add_overflow(sum, minutes, &result)) return false;  // one add and one jump
-    sum = result;
-    return true;
+    return bytes::addWithinRange(sum, minutes);
 }
 
 #endif

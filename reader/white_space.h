@@ -23,6 +23,8 @@ inline constexpr std::array<bool, 256> kSpace = [] {
 
 inline bool isSpace(char c) { return kSpace[static_cast<unsigned char>(c)]; }
 
+inline bool isBlank(char c) { return kBlank[static_cast<unsigned char>(c)]; }
+
 // The first byte at or after p that is no blank. REQUIRES: such a byte
 // stands at or after p.
 inline const char* passBlanks(const char* p)

@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "bytes/compiler.h"
 #include "reader/block.h"
 #include "reader/minutes.h"
 #include "reader/white_space.h"
@@ -37,6 +38,13 @@
 // its scans read past the block's limit as far as the block allows. An
 // identifier or channel not read is empty at the line's start, in the block
 // too.
+//
+// Each word is found from one look at the 16 bytes from its start (see
+// controlBits): mostly it ends within them, at its first control, and the
+// minutes after it end at the next, so the count of their digits is known
+// from the same look and the next word is found with no wait for their
+// value. A word that is longer, or holds a control that is no white space,
+// is found on by findSpace.
 class WordsInBlock {
 public:
     // REQUIRES: block.holdsLineEnd(); block outlives the reader and is not
@@ -61,7 +69,11 @@ public:
         return true;
     }
 
-    bool identifier() { return keep(_identifierBegin, _identifierEnd); }
+    // Mostly the line begins with its identifier.
+    bool identifier()
+    {
+        return keep(_identifierBegin, _identifierEnd, static_cast<unsigned char>(*_p) > ' ');
+    }
 
     std::string_view identifierRead() const { return viewOf(_identifierBegin, _identifierEnd); }
 
@@ -73,19 +85,22 @@ public:
 
     bool number(std::int32_t& n)
     {
-        // Mostly the minutes are one to three digits with no sign, after a
-        // single blank: the fast path then takes them at once, since a
-        // digit is no white space. It reads 4 bytes from the first digit,
-        // which at the limit's line feed are within the bytes past it.
+        // Mostly a blank and one to three digits follow the word just read,
+        // and the look that found it found their end: they are then read by
+        // their known count. shortDigitsOf reads 4 bytes from the
+        // first digit, which at the limit's line feed are within the bytes
+        // past it.
         static_assert(Block::kReadPast >= 4);
         std::uint32_t value = 0;
-        const char* digits = _p + 1;
-        if (*_p == ' ' && passShortDigits(digits, value)) {
-            _p = digits;
+        const std::size_t digits = _digitsAfter;
+        _digitsAfter = 0;
+        if (bytes::mostly(shortDigitsOf(_p + 1, digits, value))) {
+            _p += 1 + digits;
             n = static_cast<std::int32_t>(value);
             return true;
         }
-        if (!skipSpace()) return false;
+        // Else mostly the line ends after its favourite.
+        if (*_p == '\n' || !skipSpace()) return false;
         if (passShortDigits(_p, value)) {
             n = static_cast<std::int32_t>(value);
             return true;
@@ -109,7 +124,9 @@ public:
 
     void skipRest()
     {
-        // Mostly the line ends right after the words that were read.
+        // Mostly the line ends right after the words that were read, at its
+        // line feed or at a CR and its line feed.
+        if (*_p == '\r' && _p[1] == '\n') ++_p;
         if (*_p != '\n')
             _p = static_cast<const char*>(std::memchr(_p, '\n', static_cast<std::size_t>(_limit - _p) + 1));
     }
@@ -118,12 +135,25 @@ public:
     const char* position() const { return _p; }
 
 private:
-    // As word(), keeping where the word begins and ends.
-    bool keep(const char*& begin, const char*& end)
+    // As word(), keeping where the word begins and ends; at is true where
+    // the word begins at the position.
+    bool keep(const char*& begin, const char*& end, bool at = false)
     {
-        if (!skipSpace()) return false;
+        if (!at && !skipSpace()) return false;
         begin = _p;
-        _p = findSpace(_p);
+        // The word's first byte is no white space, and the line feed at the
+        // latest ends it: so 16 bytes from it can be read.
+        const unsigned controls = controlBits(_p);
+        const unsigned size = bytes::countTrailingZeros(controls | 1U << 16);
+        _p += size;
+        if (bytes::mostly(isBlank(*_p))) {
+            // The next control after the blank, or bit 31 where the 16 bytes
+            // hold none: then too many digits for shortDigitsOf.
+            _digitsAfter = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << 31) - size - 1;
+        } else {
+            if (*_p != '\n') _p = findSpace(_p);
+            _digitsAfter = 0;
+        }
         end = _p;
         return true;
     }
@@ -137,7 +167,7 @@ private:
     {
         // Mostly a single blank stands before the next word, whose first
         // byte is above the blank, as no white space is.
-        if (*_p == ' ' && static_cast<unsigned char>(_p[1]) > ' ') {
+        if (bytes::mostly(isBlank(*_p) && static_cast<unsigned char>(_p[1]) > ' ')) {
             ++_p;
             return true;
         }
@@ -151,6 +181,10 @@ private:
     const char* _identifierEnd;
     const char* _channelBegin;
     const char* _channelEnd;
+    // The count of bytes from the one after the word last read and the blank
+    // after it to the next control, where its look found both; 0 after any
+    // other read.
+    std::size_t _digitsAfter = 0;
 };
 
 // The buffers that words read across blocks are put together in, kept from
@@ -195,11 +229,11 @@ public:
     // respondents' loop, which takes the records' whole step into it: a line
     // across blocks is mostly a long one, whose pairs are read best by calls
     // to code of their own.
-    [[gnu::noinline]] bool number(std::int32_t& n);
+    NEZOK_NOINLINE bool number(std::int32_t& n);
 
     static bool add(std::int64_t& sum, std::int32_t n) { return addMinutes(sum, n); }
 
-    [[gnu::noinline]] void skipRest();
+    NEZOK_NOINLINE void skipRest();
 
 private:
     // A word that stays valid to the end of the line.
@@ -214,7 +248,7 @@ private:
     bool wordInto(std::string_view& w, std::string& buffer);
 
     // As word(), into k; k keeps its word if there is none.
-    [[gnu::noinline]] bool keep(Kept& k);
+    NEZOK_NOINLINE bool keep(Kept& k);
 
     // Skips white space up to the next byte of the line. Fails at the
     // line's end; the line feed stays unread.
