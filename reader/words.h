@@ -62,6 +62,17 @@ public:
 
     bool word(std::string_view& w)
     {
+        // Mostly the word follows the identifier after a blank, and the
+        // identifier's look found where it ends too.
+        const unsigned nextControlAt = _nextControlAt;
+        _nextControlAt = kUnseen;
+        _digitsAfter = 0;
+        if (bytes::mostly(nextControlAt < kUnseen && isBlank(*_p) &&
+                          static_cast<unsigned char>(_p[1]) > ' ' && isBlank(_look[nextControlAt]))) {
+            w = viewOf(_p + 1, _look + nextControlAt);
+            _p = _look + nextControlAt;
+            return true;
+        }
         const char* begin = _p;
         const char* end = _p;
         if (!keep(begin, end)) return false;
@@ -69,10 +80,11 @@ public:
         return true;
     }
 
-    // Mostly the line begins with its identifier.
+    // Mostly the line begins with its identifier; its look takes in the
+    // word after it too.
     bool identifier()
     {
-        return keep(_identifierBegin, _identifierEnd, static_cast<unsigned char>(*_p) > ' ');
+        return keep<true>(_identifierBegin, _identifierEnd, static_cast<unsigned char>(*_p) > ' ');
     }
 
     std::string_view identifierRead() const { return viewOf(_identifierBegin, _identifierEnd); }
@@ -93,9 +105,13 @@ public:
         static_assert(Block::kReadPast >= 4);
         std::uint32_t value = 0;
         const std::size_t digits = _digitsAfter;
+        const unsigned nextControlAt = _nextControlAt;
         _digitsAfter = 0;
+        _nextControlAt = kUnseen;
         if (bytes::mostly(shortDigitsOf(_p + 1, digits, value))) {
-            _p += 1 + digits;
+            // Found from the look alone, with no wait for the digits or
+            // their count.
+            _p = _look + nextControlAt;
             n = static_cast<std::int32_t>(value);
             return true;
         }
@@ -136,22 +152,34 @@ public:
 
 private:
     // As word(), keeping where the word begins and ends; at is true where
-    // the word begins at the position.
+    // the word begins at the position. A wide look takes in 31 bytes where
+    // it can.
+    template <bool wide = false>
     bool keep(const char*& begin, const char*& end, bool at = false)
     {
         if (!at && !skipSpace()) return false;
         begin = _p;
+        _look = _p;
         // The word's first byte is no white space, and the line feed at the
         // latest ends it: so 16 bytes from it can be read.
-        const unsigned controls = controlBits(_p);
+        unsigned controls = controlBits(_p);
         const unsigned size = bytes::countTrailingZeros(controls | 1U << 16);
+        // The next control after the word's own, or kUnseen where the look
+        // holds none: then too many digits for shortDigitsOf.
+        if (!wide) _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
         _p += size;
         if (bytes::mostly(isBlank(*_p))) {
-            // The next control after the blank, or bit 31 where the 16 bytes
-            // hold none: then too many digits for shortDigitsOf.
-            _digitsAfter = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << 31) - size - 1;
+            if (wide) {
+                // Where the word's blank is the only control of the 16
+                // bytes, they hold no line feed: the 16 after them can be
+                // read, with no wait for the first.
+                if ((controls & (controls - 1)) == 0) controls |= controlBits(_look + 16) << 16;
+                _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
+            }
+            _digitsAfter = _nextControlAt - size - 1;
         } else {
             if (*_p != '\n') _p = findSpace(_p);
+            _nextControlAt = kUnseen;
             _digitsAfter = 0;
         }
         end = _p;
@@ -185,6 +213,12 @@ private:
     // after it to the next control, where its look found both; 0 after any
     // other read.
     std::size_t _digitsAfter = 0;
+    // Where the look of the word last read began, and the next control it
+    // found after the word's own, as an offset from there; kUnseen where it
+    // found none, or after any other read.
+    static constexpr unsigned kUnseen = 31;
+    const char* _look = nullptr;
+    unsigned _nextControlAt = kUnseen;
 };
 
 // The buffers that words read across blocks are put together in, kept from
