@@ -2,7 +2,8 @@
 #define NEZOK_BYTES_COMPILER_H
 
 // The compiler's builtins and attributes that the program uses, each in one
-// place with a plain fallback beside it, for a compiler that has not got
+// place with a plain fallback beside it (the functions' fallbacks named
+// ...Plain, so that both can be compared), for a compiler that has not got
 // it. GCC and Clang have them all; any other C++17 compiler builds the
 // program on the fallbacks, which give the same results, only slower.
 
@@ -45,19 +46,51 @@ inline bool mostly(bool c)
 
 // The count of zero bits below the lowest bit set in v.
 // REQUIRES: v is not 0.
+inline unsigned countTrailingZerosPlain(std::uint32_t v)
+{
+    unsigned n = 0;
+    for (; (v & 1U) == 0; v >>= 1) ++n;
+    return n;
+}
+
 inline unsigned countTrailingZeros(std::uint32_t v)
 {
 #if defined(__GNUC__)
     return static_cast<unsigned>(__builtin_ctz(v));
 #else
+    return countTrailingZerosPlain(v);
+#endif
+}
+
+// The count of zero bits above the highest bit set in v.
+// REQUIRES: v is not 0.
+inline unsigned countLeadingZerosPlain(std::uint32_t v)
+{
     unsigned n = 0;
-    for (; (v & 1U) == 0; v >>= 1) ++n;
+    for (; (v & 0x80000000U) == 0; v <<= 1) ++n;
     return n;
+}
+
+inline unsigned countLeadingZeros(std::uint32_t v)
+{
+#if defined(__GNUC__)
+    return static_cast<unsigned>(__builtin_clz(v));
+#else
+    return countLeadingZerosPlain(v);
 #endif
 }
 
 // Adds b to a; false, leaving a as it was, if the sum is beyond the range of
 // a.
+inline bool addWithinRangePlain(std::int64_t& a, std::int32_t b)
+{
+    if (b > 0 ? a > std::numeric_limits<std::int64_t>::max() - b
+              : a < std::numeric_limits<std::int64_t>::min() - b)
+        return false;
+    a += b;
+    return true;
+}
+
 inline bool addWithinRange(std::int64_t& a, std::int32_t b)
 {
 #if defined(__GNUC__)
@@ -66,11 +99,7 @@ inline bool addWithinRange(std::int64_t& a, std::int32_t b)
     a = sum;
     return true;
 #else
-    if (b > 0 ? a > std::numeric_limits<std::int64_t>::max() - b
-              : a < std::numeric_limits<std::int64_t>::min() - b)
-        return false;
-    a += b;
-    return true;
+    return addWithinRangePlain(a, b);
 #endif
 }
 

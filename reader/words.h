@@ -80,12 +80,8 @@ public:
         return true;
     }
 
-    // Mostly the line begins with its identifier; its look takes in the
-    // word after it too.
-    bool identifier()
-    {
-        return keep<true>(_identifierBegin, _identifierEnd, static_cast<unsigned char>(*_p) > ' ');
-    }
+    // The identifier's look takes in the word after it too.
+    bool identifier() { return keep<true>(_identifierBegin, _identifierEnd); }
 
     std::string_view identifierRead() const { return viewOf(_identifierBegin, _identifierEnd); }
 
@@ -140,9 +136,8 @@ public:
 
     void skipRest()
     {
-        // Mostly the line ends right after the words that were read, at its
-        // line feed or at a CR and its line feed.
-        if (*_p == '\r' && _p[1] == '\n') ++_p;
+        // Mostly the line ends right after the words that were read (a CR
+        // before its line feed passed as white space by the read that failed).
         if (*_p != '\n')
             _p = static_cast<const char*>(std::memchr(_p, '\n', static_cast<std::size_t>(_limit - _p) + 1));
     }
@@ -151,13 +146,12 @@ public:
     const char* position() const { return _p; }
 
 private:
-    // As word(), keeping where the word begins and ends; at is true where
-    // the word begins at the position. A wide look takes in 31 bytes where
-    // it can.
+    // As word(), keeping where the word begins and ends. A wide look takes
+    // in 31 bytes where it can.
     template <bool wide = false>
-    bool keep(const char*& begin, const char*& end, bool at = false)
+    bool keep(const char*& begin, const char*& end)
     {
-        if (!at && !skipSpace()) return false;
+        if (!skipSpace()) return false;
         begin = _p;
         _look = _p;
         // The word's first byte is no white space, and the line feed at the
