@@ -62,17 +62,6 @@ public:
 
     bool word(std::string_view& w)
     {
-        // Mostly the word follows the identifier after a blank, and the
-        // identifier's look found where it ends too.
-        const unsigned nextControlAt = _nextControlAt;
-        _nextControlAt = kUnseen;
-        _digitsAfter = 0;
-        if (bytes::mostly(nextControlAt < kUnseen && isBlank(*_p) &&
-                          static_cast<unsigned char>(_p[1]) > ' ' && isBlank(_look[nextControlAt]))) {
-            w = viewOf(_p + 1, _look + nextControlAt);
-            _p = _look + nextControlAt;
-            return true;
-        }
         const char* begin = _p;
         const char* end = _p;
         if (!keep(begin, end)) return false;
@@ -80,8 +69,7 @@ public:
         return true;
     }
 
-    // The identifier's look takes in the word after it too.
-    bool identifier() { return keep<true>(_identifierBegin, _identifierEnd); }
+    bool identifier() { return keep(_identifierBegin, _identifierEnd); }
 
     std::string_view identifierRead() const { return viewOf(_identifierBegin, _identifierEnd); }
 
@@ -101,22 +89,16 @@ public:
         static_assert(Block::kReadPast >= 4);
         std::uint32_t value = 0;
         const std::size_t digits = _digitsAfter;
-        const unsigned nextControlAt = _nextControlAt;
         _digitsAfter = 0;
-        _nextControlAt = kUnseen;
         if (bytes::mostly(shortDigitsOf(_p + 1, digits, value))) {
             // Found from the look alone, with no wait for the digits or
             // their count.
-            _p = _look + nextControlAt;
+            _p = _look + _nextControlAt;
             n = static_cast<std::int32_t>(value);
             return true;
         }
         // Else mostly the line ends after its favourite.
         if (*_p == '\n' || !skipSpace()) return false;
-        if (passShortDigits(_p, value)) {
-            n = static_cast<std::int32_t>(value);
-            return true;
-        }
         const char sign = *_p;
         if (sign == '-' || sign == '+') ++_p;
         std::uint64_t magnitude = 0;
@@ -146,9 +128,7 @@ public:
     const char* position() const { return _p; }
 
 private:
-    // As word(), keeping where the word begins and ends. A wide look takes
-    // in 31 bytes where it can.
-    template <bool wide = false>
+    // As word(), keeping where the word begins and ends.
     bool keep(const char*& begin, const char*& end)
     {
         if (!skipSpace()) return false;
@@ -156,24 +136,16 @@ private:
         _look = _p;
         // The word's first byte is no white space, and the line feed at the
         // latest ends it: so 16 bytes from it can be read.
-        unsigned controls = controlBits(_p);
+        const unsigned controls = controlBits(_p);
         const unsigned size = bytes::countTrailingZeros(controls | 1U << 16);
         // The next control after the word's own, or kUnseen where the look
         // holds none: then too many digits for shortDigitsOf.
-        if (!wide) _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
+        _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
         _p += size;
         if (bytes::mostly(isBlank(*_p))) {
-            if (wide) {
-                // Where the word's blank is the only control of the 16
-                // bytes, they hold no line feed: the 16 after them can be
-                // read, with no wait for the first.
-                if ((controls & (controls - 1)) == 0) controls |= controlBits(_look + 16) << 16;
-                _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
-            }
             _digitsAfter = _nextControlAt - size - 1;
         } else {
             if (*_p != '\n') _p = findSpace(_p);
-            _nextControlAt = kUnseen;
             _digitsAfter = 0;
         }
         end = _p;
@@ -208,8 +180,8 @@ private:
     // other read.
     std::size_t _digitsAfter = 0;
     // Where the look of the word last read began, and the next control it
-    // found after the word's own, as an offset from there; kUnseen where it
-    // found none, or after any other read.
+    // found after the word's own, as an offset from there: where
+    // _digitsAfter is not 0, where the minutes after the word end.
     static constexpr unsigned kUnseen = 31;
     const char* _look = nullptr;
     unsigned _nextControlAt = kUnseen;
