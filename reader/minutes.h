@@ -25,7 +25,7 @@ inline const char* passDigits(const char* p, std::uint64_t& magnitude)
     return p;
 }
 
-// The four bytes from p as one word, for the fast paths below: each less
+// The four bytes from p as one word, for the fast path below: each less
 // '0', so that a digit's byte holds its value. A byte below '0' borrows
 // from the bytes after it, which changes only bytes past the first that is
 // no digit. The first byte is the lowest, whatever the processor's byte

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name.empty() ? std::string("Nothing") : name;
     });
 
-// The fast paths look at four bytes as one word. Their texts: every first
+// The fast path looks at four bytes as one word. Its texts: every first
 // byte, and after it bytes at the edges of the digits and of the byte
 // values, then line feeds; each given to check, which stops at a failure.
 template <class Check>
