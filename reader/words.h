@@ -62,6 +62,17 @@ public:
 
     bool word(std::string_view& w)
     {
+        // Mostly the word follows the identifier after a blank, and the
+        // identifier's look found where it ends too.
+        const unsigned nextControlAt = _nextControlAt;
+        _nextControlAt = kUnseen;
+        _digitsAfter = 0;
+        if (bytes::mostly(nextControlAt < kUnseen && isBlank(*_p) &&
+                          static_cast<unsigned char>(_p[1]) > ' ' && isBlank(_look[nextControlAt]))) {
+            w = viewOf(_p + 1, _look + nextControlAt);
+            _p = _look + nextControlAt;
+            return true;
+        }
         const char* begin = _p;
         const char* end = _p;
         if (!keep(begin, end)) return false;
@@ -69,7 +80,12 @@ public:
         return true;
     }
 
-    bool identifier() { return keep(_identifierBegin, _identifierEnd); }
+    // Mostly the line begins with its identifier; its look takes in the
+    // word after it too.
+    bool identifier()
+    {
+        return keep<true>(_identifierBegin, _identifierEnd, static_cast<unsigned char>(*_p) > ' ');
+    }
 
     std::string_view identifierRead() const { return viewOf(_identifierBegin, _identifierEnd); }
 
@@ -89,11 +105,11 @@ public:
         static_assert(Block::kReadPast >= 4);
         std::uint32_t value = 0;
         const std::size_t digits = _digitsAfter;
+        const unsigned nextControlAt = _nextControlAt;
         _digitsAfter = 0;
+        _nextControlAt = kUnseen;
         if (bytes::mostly(shortDigitsOf(_p + 1, digits, value))) {
-            // Found from the look alone, with no wait for the digits or
-            // their count.
-            _p = _look + _nextControlAt;
+            _p = _look + nextControlAt;
             n = static_cast<std::int32_t>(value);
             return true;
         }
@@ -128,24 +144,27 @@ public:
     const char* position() const { return _p; }
 
 private:
-    // As word(), keeping where the word begins and ends.
-    bool keep(const char*& begin, const char*& end)
+    // As word(), keeping where the word begins and ends. A wide look takes
+    // in 31 bytes where it can.
+    template <bool wide = false>
+    bool keep(const char*& begin, const char*& end, bool at = false)
     {
-        if (!skipSpace()) return false;
+        if (!at && !skipSpace()) return false;
         begin = _p;
         _look = _p;
-        // The word's first byte is no white space, and the line feed at the
-        // latest ends it: so 16 bytes from it can be read.
-        const unsigned controls = controlBits(_p);
+        unsigned controls = controlBits(_p);
         const unsigned size = bytes::countTrailingZeros(controls | 1U << 16);
-        // The next control after the word's own, or kUnseen where the look
-        // holds none: then too many digits for shortDigitsOf.
-        _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
+        if (!wide) _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
         _p += size;
         if (bytes::mostly(isBlank(*_p))) {
+            if (wide) {
+                if ((controls & (controls - 1)) == 0) controls |= controlBits(_look + 16) << 16;
+                _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
+            }
             _digitsAfter = _nextControlAt - size - 1;
         } else {
             if (*_p != '\n') _p = findSpace(_p);
+            _nextControlAt = kUnseen;
             _digitsAfter = 0;
         }
         end = _p;

@@ -248,6 +248,52 @@ TEST(WordsInBlock, ReadsAsTheStringStreamOnLinesOfEveryShape)
     }
 }
 
+// Reads in any order, not only the grammar's: each of a word, the
+// identifier, a channel and a number after any other, on lines whose words
+// the looks at 16 bytes find, give what the string stream gives.
+TEST(WordsInBlock, ReadsInAnyOrderAsTheStringStream)
+{
+    const auto reads = [](auto& is, const std::string& order) {
+        std::vector<std::string> seen;
+        std::string_view w;
+        std::int32_t n = 0;
+        for (const char read : order) {
+            bool ok = false;
+            if (read == 'w') {
+                ok = is.word(w);
+                if (ok) seen.push_back("word " + std::string(w));
+            } else if (read == 'i') {
+                ok = is.identifier();
+                seen.push_back("identifier " + std::string(is.identifierRead()));
+            } else if (read == 'c') {
+                ok = is.channel();
+                seen.push_back("channel " + std::string(is.lastChannel()));
+            } else {
+                ok = is.number(n);
+                if (ok) seen.push_back(std::to_string(n));
+            }
+            if (!ok) {
+                seen.push_back("failed");
+                break;
+            }
+        }
+        return seen;
+    };
+    for (const std::string line : {"A 12 B 7 C", "A d K 12 L 345 M", "12 34 56 78 9", "AB CD 1 EF 22 GH",
+                                   "A1234567890123 4 B 56 C", "A d\tK 12\tL"}) {
+        for (const std::string order :
+             {"iwcnw", "inwnw", "iwwnn", "icncw", "wnwnw", "innnn", "iwcnncw", "ncnwi"}) {
+            std::stringbuf in(line + '\n');
+            Block block(in, line.size() + 1);
+            block.refill();
+            WordsInBlock inBlock(block);
+            StreamWords stream(line);
+            EXPECT_EQ(reads(inBlock, order), reads(stream, order))
+                << testing::PrintToString(line) << ", " << order;
+        }
+    }
+}
+
 TEST(WordsInBlock, ReadsTheWordsAndNumbersOfALine)
 {
     EXPECT_EQ(inBlock("A1\td\vK\f120\rNG  "),
