@@ -113,8 +113,15 @@ public:
             n = static_cast<std::int32_t>(value);
             return true;
         }
-        // Else mostly the line ends after its favourite.
-        if (*_p == '\n' || !skipSpace()) return false;
+        // Else mostly the line ends after its favourite, at its line feed or
+        // at a CR and its line feed, where the CR is passed as the white
+        // space it is.
+        if (*_p == '\n') return false;
+        if (*_p == '\r' && _p[1] == '\n') {
+            ++_p;
+            return false;
+        }
+        if (!skipSpace()) return false;
         const char sign = *_p;
         if (sign == '-' || sign == '+') ++_p;
         std::uint64_t magnitude = 0;
