@@ -43,8 +43,9 @@
 // controlBits): mostly it ends within them, at its first control, and the
 // minutes after it end at the next, so the count of their digits is known
 // from the same look and the next word is found with no wait for their
-// value. A word that is longer, or holds a control that is no white space,
-// is found on by findSpace.
+// value; the identifier's look takes in the 16 bytes after its own, and
+// so the date. A word that is longer, or holds a control that is no white
+// space, is found on by findSpace.
 class WordsInBlock {
 public:
     // REQUIRES: block.holdsLineEnd(); block outlives the reader and is not
@@ -151,20 +152,28 @@ public:
     const char* position() const { return _p; }
 
 private:
-    // As word(), keeping where the word begins and ends. A wide look takes
-    // in 31 bytes where it can.
+    // As word(), keeping where the word begins and ends; at is true where
+    // the word begins at the position. A wide look takes in 31 bytes where
+    // it can.
     template <bool wide = false>
     bool keep(const char*& begin, const char*& end, bool at = false)
     {
         if (!at && !skipSpace()) return false;
         begin = _p;
         _look = _p;
+        // The word's first byte is no white space, and the line feed at the
+        // latest ends it: so 16 bytes from it can be read.
         unsigned controls = controlBits(_p);
         const unsigned size = bytes::countTrailingZeros(controls | 1U << 16);
+        // The next control after the word's own, or kUnseen where the look
+        // holds none: then too many digits for shortDigitsOf.
         if (!wide) _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
         _p += size;
         if (bytes::mostly(isBlank(*_p))) {
             if (wide) {
+                // Where the word's blank is the only control of the 16
+                // bytes, or they hold none, they hold no line feed: the 16
+                // after them can be read, with no wait for the first.
                 if ((controls & (controls - 1)) == 0) controls |= controlBits(_look + 16) << 16;
                 _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
             }
@@ -206,8 +215,9 @@ private:
     // other read.
     std::size_t _digitsAfter = 0;
     // Where the look of the word last read began, and the next control it
-    // found after the word's own, as an offset from there: where
-    // _digitsAfter is not 0, where the minutes after the word end.
+    // found after the word's own, as an offset from there (where
+    // _digitsAfter is not 0, where the minutes after the word end); kUnseen
+    // where it found none, or after any other read.
     static constexpr unsigned kUnseen = 31;
     const char* _look = nullptr;
     unsigned _nextControlAt = kUnseen;
