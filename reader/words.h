@@ -81,12 +81,8 @@ public:
         return true;
     }
 
-    // Mostly the line begins with its identifier; its look takes in the
-    // word after it too.
-    bool identifier()
-    {
-        return keep<true>(_identifierBegin, _identifierEnd, static_cast<unsigned char>(*_p) > ' ');
-    }
+    // The identifier's look takes in the word after it too.
+    bool identifier() { return keep<true>(_identifierBegin, _identifierEnd); }
 
     std::string_view identifierRead() const { return viewOf(_identifierBegin, _identifierEnd); }
 
@@ -152,13 +148,12 @@ public:
     const char* position() const { return _p; }
 
 private:
-    // As word(), keeping where the word begins and ends; at is true where
-    // the word begins at the position. A wide look takes in 31 bytes where
-    // it can.
+    // As word(), keeping where the word begins and ends. A wide look takes
+    // in 31 bytes where it can.
     template <bool wide = false>
-    bool keep(const char*& begin, const char*& end, bool at = false)
+    bool keep(const char*& begin, const char*& end)
     {
-        if (!at && !skipSpace()) return false;
+        if (!skipSpace()) return false;
         begin = _p;
         _look = _p;
         // The word's first byte is no white space, and the line feed at the
