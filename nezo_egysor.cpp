@@ -49,7 +49,7 @@ inline bool nezoEnor::read()
         if (!line.identifier.empty()) _cur.id.assign(line.identifier);
         _cur.kedvenc.assign(line.favourite);
     }
-    _cur.mind60 = line.allAtLeast60;
+    _cur.mind60 = line.flagged;
     _cur.sumido = line.sum;
     return true;
 }

@@ -1,12 +1,13 @@
 #include "nezo_tobbsor.h"
 
+#include "bytes/compiler.h"
 #include "bytes/few_bytes.h"
 #include "echo/test_line.h"
 
 // The records' step is inlined whole into the loop over the run, as is all
 // it calls whose code the compiler sees: with link-time optimization, as
 // the release build on Linux has it, no call is made a line.
-[[gnu::flatten]] void valaszoloEnor::next()
+NEZOK_FLATTEN void valaszoloEnor::next()
 {
     _end = y.end();
     if (_end) return;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "bytes/compiler.h"
 #include "bytes/few_bytes.h"
 #include "bytes/short_text.h"
 
@@ -96,8 +97,7 @@ private:
         std::uint32_t digits = kPairs[v / 100] | std::uint32_t{kPairs[v % 100]} << 16;
         // The bytes '0' before the first other digit, at most three: the
         // last digit stands even where v is 0.
-        const auto leadingZeros =
-            static_cast<unsigned>(__builtin_ctz((digits ^ 0x30303030U) | 0x01000000U)) / 8;
+        const auto leadingZeros = bytes::countTrailingZeros((digits ^ 0x30303030U) | 0x01000000U) / 8;
         digits >>= 8 * leadingZeros;
         for (unsigned i = 0; i < 4; ++i) _at[i] = static_cast<char>(digits >> 8 * i);
         _at += 4 - leadingZeros;

@@ -5,7 +5,7 @@
 // stands at the block's limit, right after its last byte, so that every
 // scan stops there at the latest; atEnd() tells it from a line feed of the
 // input. Past the limit, kReadPast bytes more can be read, for the scans
-// that look at 16 bytes at a time (see findSpace and readUsualLine).
+// that look at 16 bytes at a time (see findSpace and WordsInBlock).
 
 #include <cassert>
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "reader/last_line_feed.h"
 
+#include "bytes/compiler.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -19,7 +21,7 @@ const char* pastLastLineFeed(const char* begin, const char* limit)
         const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lineFeed)));
         // The highest bit set is the last line feed of the 16 bytes; the
         // count of the bits above it takes in the 16 bits above the mask.
-        if (mask != 0) return limit - (__builtin_clz(mask) - 16);
+        if (mask != 0) return limit - (bytes::countLeadingZeros(mask) - 16);
     }
     return pastLastLineFeedPlain(begin, limit);
 }

@@ -8,12 +8,18 @@
 #include <cstdint>
 #include <string_view>
 
+// The least minutes value that keeps a line's flag set: a line whose every
+// value is at least this much is flagged.
+inline constexpr std::int32_t kFlagMinutes = 60;
+
+inline bool keepsFlag(std::int32_t leastMinutes) { return leastMinutes >= kFlagMinutes; }
+
 // What one line says. The views stay valid until the next line is read.
 struct LineFields {
     std::string_view identifier;  // the first word; empty if the line has none
     std::string_view favourite;   // the channel word read last; empty if none
     std::int64_t sum = 0;         // the sum of the minutes values read
-    bool allAtLeast60 = true;     // every minutes value read is at least 60
+    bool flagged = true;          // every minutes value read keeps the flag (see kFlagMinutes)
     bool sumOutOfRange = false;   // the minutes add up beyond the range of sum
 };
 
@@ -23,6 +29,8 @@ struct LineFields {
 // the channel word read last is the favourite. A read that fails ends the
 // line's reading, as it would a string stream's: the rest is passed, up to
 // the line feed. A sum beyond 64 bits ends it too, with sumOutOfRange set.
+// This is the one place that says what a line means; the readers of words
+// only find its words and the values of its digits.
 template <class Words>
 LineFields interpret(Words& is)
 {
@@ -30,9 +38,9 @@ LineFields interpret(Words& is)
     std::string_view date;
     if (is.identifier() && is.word(date)) {
         std::int32_t minutes = 0;
-        // The least value read, kept with no branch: which values are below
-        // 60 follows no pattern.
-        std::int32_t least = 60;
+        // The least value read, kept with no branch: which values clear the
+        // flag follows no pattern.
+        std::int32_t least = kFlagMinutes;
         while (is.channel() && is.number(minutes)) {
             if (!is.add(line.sum, minutes)) {
                 line.sumOutOfRange = true;
@@ -40,7 +48,7 @@ LineFields interpret(Words& is)
             }
             least = std::min(least, minutes);
         }
-        line.allAtLeast60 = least >= 60;
+        line.flagged = keepsFlag(least);
     }
     is.skipRest();
     line.identifier = is.identifierRead();

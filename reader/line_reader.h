@@ -11,7 +11,6 @@
 #include "reader/block.h"
 #include "reader/line_grammar.h"
 #include "reader/survey_text.h"
-#include "reader/usual_line.h"
 #include "reader/words.h"
 
 class LineReader {
@@ -106,14 +105,9 @@ inline bool LineReader::read(LineFields& line)
     // read of the text comes between, and their sum cannot leave its range.
     // A line that goes on past the block is read across refills.
     if (_block.holdsLineEnd()) {
-        static_assert(Block::kReadPast >= kUsualLineReadsPast);
-        const char* lineFeed = nullptr;
-        if (!readUsualLine(_block.position(), line, lineFeed)) {
-            WordsInBlock is(_block);
-            line = interpret(is);
-            lineFeed = is.position();
-        }
-        _block.skipTo(lineFeed + 1);
+        WordsInBlock is(_block);
+        line = interpret(is);
+        _block.skipTo(is.position() + 1);
     } else {
         WordsAcrossBlocks is(_block, _buffers);
         _buffersUsed = true;

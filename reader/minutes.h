@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bytes/compiler.h"
+
 // Above this a magnitude is out of range whatever its sign.
 inline constexpr std::uint64_t kMagnitudeLimit = std::uint64_t{1} << 31;
 
@@ -23,7 +25,7 @@ inline const char* passDigits(const char* p, std::uint64_t& magnitude)
     return p;
 }
 
-// The four bytes from p as one word, for the fast paths below: each less
+// The four bytes from p as one word, for the fast path below: each less
 // '0', so that a digit's byte holds its value. A byte below '0' borrows
 // from the bytes after it, which changes only bytes past the first that is
 // no digit. The first byte is the lowest, whatever the processor's byte
@@ -43,48 +45,30 @@ inline std::uint32_t notDigits(std::uint32_t values)
     return (values | (values + 0x76767676U)) & 0x80808080U;
 }
 
-// The value of the first count digits of digitValues(). They are moved to
-// the top of the word, zeros before them: a value of four digits, the
-// first in the lowest byte. Its first two digits and its last two are each
-// made a value below 100, in bytes 0 and 2, and those two are put together
-// by one multiplication, into the high half.
-// REQUIRES: count is 1 to 3, and the first count bytes are digits.
-inline std::uint32_t valueOfDigits(std::uint32_t values, unsigned count)
+// The value of four digits of digitValues(), the first in the lowest byte;
+// zeros stand in for those before the first digit. Its first two digits
+// and its last two are each made a value below 100, in bytes 0 and 2, and
+// those two are put together by one multiplication, into the high half.
+// REQUIRES: each byte is a digit's value.
+inline std::uint32_t valueOfFour(std::uint32_t four)
 {
-    std::uint32_t four = values << (32 - 8 * count);
     four = (four * 10 + (four >> 8)) & 0x00FF00FFU;
     return (four * (100 << 16 | 1)) >> 16;
 }
 
 // The fast path beside passDigits, for the usual minutes value of one to
-// three digits: if p begins with one to three digits and then a byte that
-// is no digit, sets value to theirs, passes them and returns true; else
-// returns false and changes nothing. The count of digits is found with no
-// branch: it follows no pattern that a branch could predict.
-// REQUIRES: 4 bytes from p can be read.
-inline bool passShortDigits(const char*& p, std::uint32_t& value)
-{
-    const std::uint32_t values = digitValues(p);
-    const std::uint32_t notDigit = notDigits(values);
-    if ((notDigit & 0x80U) != 0 || notDigit == 0) return false;  // no digit first, or four
-    // The first top bit set is bit 8 * count + 7.
-    const auto count = static_cast<unsigned>(__builtin_ctz(notDigit)) / 8;
-    value = valueOfDigits(values, count);
-    p += count;
-    return true;
-}
-
-// The fast path beside passShortDigits where the count of digits is known:
-// if count is 1 to 3 and the count bytes from p are digits, sets value to
+// three digits, whose count is known: if count is 1 to 3 and the count bytes from p are digits, sets value to
 // theirs and returns true; else returns false and changes nothing.
 // REQUIRES: 4 bytes from p can be read.
 inline bool shortDigitsOf(const char* p, std::size_t count, std::uint32_t& value)
 {
     if (count - 1 >= 3) return false;  // not 1 to 3
-    const std::uint32_t values = digitValues(p);
-    // The bytes past the count shifted out.
-    if (notDigits(values) << (32 - 8 * count) != 0) return false;
-    value = valueOfDigits(values, static_cast<unsigned>(count));
+    // The bytes past the count shifted out, the digits moved to the top of
+    // the word, zeros before them.
+    const auto pastCount = static_cast<unsigned>(32 - 8 * count);
+    const std::uint32_t values = digitValues(p) << pastCount;
+    if (notDigits(values) != 0) return false;
+    value = valueOfFour(values);
     return true;
 }
 
@@ -104,10 +88,7 @@ inline bool toMinutes(char sign, std::uint64_t magnitude, std::size_t digits, st
 // largest minutes at the least).
 inline bool addMinutes(std::int64_t& sum, std::int32_t minutes)
 {
-    std::int64_t result = 0;
-    if (__builtin_add_overflow(sum, minutes, &result)) return false;  // one add and one jump
-    sum = result;
-    return true;
+    return bytes::addWithinRange(sum, minutes);
 }
 
 #endif

@@ -1,5 +1,7 @@
 #include "reader/white_space.h"
 
+#include "bytes/compiler.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -38,7 +40,7 @@ const char* findSpace(const char* p)
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i controls = _mm_cmplt_epi8(_mm_add_epi8(v, shift), aboveControls);
         const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, blank), controls));
-        if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        if (mask != 0) return p + bytes::countTrailingZeros(static_cast<unsigned>(mask));
     }
 }
 #else

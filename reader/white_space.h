@@ -23,6 +23,10 @@ inline constexpr std::array<bool, 256> kSpace = [] {
 
 inline bool isSpace(char c) { return kSpace[static_cast<unsigned char>(c)]; }
 
+// Mostly a blank is the blank itself, which is told with no look at the
+// table.
+inline bool isBlank(char c) { return c == ' ' || kBlank[static_cast<unsigned char>(c)]; }
+
 // The first byte at or after p that is no blank. REQUIRES: such a byte
 // stands at or after p.
 inline const char* passBlanks(const char* p)

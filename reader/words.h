@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "bytes/compiler.h"
 #include "reader/block.h"
 #include "reader/minutes.h"
 #include "reader/white_space.h"
@@ -37,6 +38,14 @@
 // its scans read past the block's limit as far as the block allows. An
 // identifier or channel not read is empty at the line's start, in the block
 // too.
+//
+// Each word is found from one look at the 16 bytes from its start (see
+// controlBits): mostly it ends within them, at its first control, and the
+// minutes after it end at the next, so the count of their digits is known
+// from the same look and the next word is found with no wait for their
+// value; the identifier's look takes in the 16 bytes after its own, and
+// so the date. A word that is longer, or holds a control that is no white
+// space, is found on by findSpace.
 class WordsInBlock {
 public:
     // REQUIRES: block.holdsLineEnd(); block outlives the reader and is not
@@ -54,6 +63,17 @@ public:
 
     bool word(std::string_view& w)
     {
+        // Mostly the word follows the identifier after a blank, and the
+        // identifier's look found where it ends too.
+        const unsigned nextControlAt = _nextControlAt;
+        _nextControlAt = kUnseen;
+        _digitsAfter = 0;
+        if (bytes::mostly(nextControlAt < kUnseen && isBlank(*_p) &&
+                          static_cast<unsigned char>(_p[1]) > ' ' && isBlank(_look[nextControlAt]))) {
+            w = viewOf(_p + 1, _look + nextControlAt);
+            _p = _look + nextControlAt;
+            return true;
+        }
         const char* begin = _p;
         const char* end = _p;
         if (!keep(begin, end)) return false;
@@ -61,7 +81,8 @@ public:
         return true;
     }
 
-    bool identifier() { return keep(_identifierBegin, _identifierEnd); }
+    // The identifier's look takes in the word after it too.
+    bool identifier() { return keep<true>(_identifierBegin, _identifierEnd); }
 
     std::string_view identifierRead() const { return viewOf(_identifierBegin, _identifierEnd); }
 
@@ -73,23 +94,31 @@ public:
 
     bool number(std::int32_t& n)
     {
-        // Mostly the minutes are one to three digits with no sign, after a
-        // single blank: the fast path then takes them at once, since a
-        // digit is no white space. It reads 4 bytes from the first digit,
-        // which at the limit's line feed are within the bytes past it.
+        // Mostly a blank and one to three digits follow the word just read,
+        // and the look that found it found their end: they are then read by
+        // their known count. shortDigitsOf reads 4 bytes from the
+        // first digit, which at the limit's line feed are within the bytes
+        // past it.
         static_assert(Block::kReadPast >= 4);
         std::uint32_t value = 0;
-        const char* digits = _p + 1;
-        if (*_p == ' ' && passShortDigits(digits, value)) {
-            _p = digits;
+        const std::size_t digits = _digitsAfter;
+        const unsigned nextControlAt = _nextControlAt;
+        _digitsAfter = 0;
+        _nextControlAt = kUnseen;
+        if (bytes::mostly(shortDigitsOf(_p + 1, digits, value))) {
+            _p = _look + nextControlAt;
             n = static_cast<std::int32_t>(value);
             return true;
+        }
+        // Else mostly the line ends after its favourite, at its line feed or
+        // at a CR and its line feed, where the CR is passed as the white
+        // space it is.
+        if (*_p == '\n') return false;
+        if (*_p == '\r' && _p[1] == '\n') {
+            ++_p;
+            return false;
         }
         if (!skipSpace()) return false;
-        if (passShortDigits(_p, value)) {
-            n = static_cast<std::int32_t>(value);
-            return true;
-        }
         const char sign = *_p;
         if (sign == '-' || sign == '+') ++_p;
         std::uint64_t magnitude = 0;
@@ -109,7 +138,8 @@ public:
 
     void skipRest()
     {
-        // Mostly the line ends right after the words that were read.
+        // Mostly the line ends right after the words that were read (a CR
+        // before its line feed passed as white space by the read that failed).
         if (*_p != '\n')
             _p = static_cast<const char*>(std::memchr(_p, '\n', static_cast<std::size_t>(_limit - _p) + 1));
     }
@@ -118,12 +148,36 @@ public:
     const char* position() const { return _p; }
 
 private:
-    // As word(), keeping where the word begins and ends.
+    // As word(), keeping where the word begins and ends. A wide look takes
+    // in 31 bytes where it can.
+    template <bool wide = false>
     bool keep(const char*& begin, const char*& end)
     {
         if (!skipSpace()) return false;
         begin = _p;
-        _p = findSpace(_p);
+        _look = _p;
+        // The word's first byte is no white space, and the line feed at the
+        // latest ends it: so 16 bytes from it can be read.
+        unsigned controls = controlBits(_p);
+        const unsigned size = bytes::countTrailingZeros(controls | 1U << 16);
+        // The next control after the word's own, or kUnseen where the look
+        // holds none: then too many digits for shortDigitsOf.
+        if (!wide) _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
+        _p += size;
+        if (bytes::mostly(isBlank(*_p))) {
+            if (wide) {
+                // Where the word's blank is the only control of the 16
+                // bytes, or they hold none, they hold no line feed: the 16
+                // after them can be read, with no wait for the first.
+                if ((controls & (controls - 1)) == 0) controls |= controlBits(_look + 16) << 16;
+                _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
+            }
+            _digitsAfter = _nextControlAt - size - 1;
+        } else {
+            if (*_p != '\n') _p = findSpace(_p);
+            _nextControlAt = kUnseen;
+            _digitsAfter = 0;
+        }
         end = _p;
         return true;
     }
@@ -137,7 +191,7 @@ private:
     {
         // Mostly a single blank stands before the next word, whose first
         // byte is above the blank, as no white space is.
-        if (*_p == ' ' && static_cast<unsigned char>(_p[1]) > ' ') {
+        if (bytes::mostly(isBlank(*_p) && static_cast<unsigned char>(_p[1]) > ' ')) {
             ++_p;
             return true;
         }
@@ -151,6 +205,17 @@ private:
     const char* _identifierEnd;
     const char* _channelBegin;
     const char* _channelEnd;
+    // The count of bytes from the one after the word last read and the blank
+    // after it to the next control, where its look found both; 0 after any
+    // other read.
+    std::size_t _digitsAfter = 0;
+    // Where the look of the word last read began, and the next control it
+    // found after the word's own, as an offset from there (where
+    // _digitsAfter is not 0, where the minutes after the word end); kUnseen
+    // where it found none, or after any other read.
+    static constexpr unsigned kUnseen = 31;
+    const char* _look = nullptr;
+    unsigned _nextControlAt = kUnseen;
 };
 
 // The buffers that words read across blocks are put together in, kept from
@@ -195,11 +260,11 @@ public:
     // respondents' loop, which takes the records' whole step into it: a line
     // across blocks is mostly a long one, whose pairs are read best by calls
     // to code of their own.
-    [[gnu::noinline]] bool number(std::int32_t& n);
+    NEZOK_NOINLINE bool number(std::int32_t& n);
 
     static bool add(std::int64_t& sum, std::int32_t n) { return addMinutes(sum, n); }
 
-    [[gnu::noinline]] void skipRest();
+    NEZOK_NOINLINE void skipRest();
 
 private:
     // A word that stays valid to the end of the line.
@@ -214,7 +279,7 @@ private:
     bool wordInto(std::string_view& w, std::string& buffer);
 
     // As word(), into k; k keeps its word if there is none.
-    [[gnu::noinline]] bool keep(Kept& k);
+    NEZOK_NOINLINE bool keep(Kept& k);
 
     // Skips white space up to the next byte of the line. Fails at the
     // line's end; the line feed stays unread.

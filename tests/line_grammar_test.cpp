@@ -13,7 +13,7 @@
 
 namespace {
 
-// identifier, favourite, sum, allAtLeast60
+// identifier, favourite, sum, flagged
 using Fields = std::tuple<std::string, std::string, std::int64_t, bool>;
 
 Fields fieldsOf(const std::string& line)
@@ -23,7 +23,7 @@ Fields fieldsOf(const std::string& line)
     block.refill();
     WordsInBlock is(block);
     const LineFields f = interpret(is);
-    return {std::string(f.identifier), std::string(f.favourite), f.sum, f.allAtLeast60};
+    return {std::string(f.identifier), std::string(f.favourite), f.sum, f.flagged};
 }
 
 struct GrammarCase {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <random>
@@ -187,5 +189,35 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{
                         "EndsAtAnEmptyLineBeforeTheFailure", "A d\n\nB", true, {"A"}, LineReader::None}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The flag of a line is the grammar's alone: on every kind of line, in the
+// block and across blocks, a value one below kFlagMinutes clears it and
+// kFlagMinutes keeps it.
+TEST(LineReader, FlagsEveryKindOfLineByTheGrammarsLeast)
+{
+    const auto four = [](std::int32_t v) {
+        std::string digits = std::to_string(v);
+        return std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits;
+    };
+    for (const std::int32_t v : {kFlagMinutes - 1, kFlagMinutes}) {
+        const std::string m = std::to_string(v);
+        const std::vector<std::pair<const char*, std::string>> lines = {
+            {"usual", "A d K 100 L " + m + " F\n"},
+            {"tabs", "A\td\tK\t100\tL\t" + m + "\tF\n"},
+            {"two blanks", "A  d  K  100  L  " + m + "  F\n"},
+            {"CR LF", "A d K 100 L " + m + " F\r\n"},
+            {"four digits", "A d K 0100 L " + four(v) + " F\n"},
+            {"no favourite", "A d K 100 L " + m + "\n"},
+        };
+        for (const auto& [kind, line] : lines) {
+            for (const std::size_t blockSize : {std::size_t{1} << 16, std::size_t{3}}) {
+                const std::vector<Week> records = lineReaderRecords(line, blockSize);
+                ASSERT_EQ(records.size(), 1U) << kind;
+                EXPECT_EQ(std::get<3>(records[0]), v >= kFlagMinutes)
+                    << kind << " with " << v << ", block " << blockSize;
+            }
+        }
+    }
+}
 
 }  // namespace

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name.empty() ? std::string("Nothing") : name;
     });
 
-// The fast paths look at four bytes as one word. Their texts: every first
+// The fast path looks at four bytes as one word. Its texts: every first
 // byte, and after it bytes at the edges of the digits and of the byte
 // values, then line feeds; each given to check, which stops at a failure.
 template <class Check>
@@ -100,44 +100,25 @@ TEST(ShortDigitsOf, TakesOneToThreeDigitsAsPassDigits)
     });
 }
 
-// Where the count is found: what the plain loop takes, or nothing.
-TEST(PassShortDigits, AgreesWithPassDigitsOnEveryFirstByteAndTheEdgesAfterIt)
-{
-    forFourBytes([](const std::string& text) {
-        const char* fast = text.c_str();
-        std::uint32_t value = 12345;
-        const bool taken = passShortDigits(fast, value);
-        std::uint64_t magnitude = 0;
-        const char* plain = passDigits(text.c_str(), magnitude);
-        const auto digits = plain - text.c_str();
-        ASSERT_EQ(taken, digits >= 1 && digits <= 3) << testing::PrintToString(text);
-        ASSERT_EQ(fast, taken ? plain : text.c_str()) << testing::PrintToString(text);
-        ASSERT_EQ(value, taken ? magnitude : 12345U) << testing::PrintToString(text);
-    });
-}
-
-// The fast path takes one to three digits and nothing else, and where it
-// takes them it agrees with the plain loop, whatever bytes follow: the byte
-// after the digits, next to them in ASCII or far, and digits or line feeds
-// after that.
-TEST(PassShortDigits, AgreesWithPassDigitsWhereItTakesTheDigits)
+// Whatever bytes follow the digits (next to them in ASCII or far, and
+// digits or line feeds after that), one to three digits of their known
+// count are taken as the plain loop takes them, and a count that takes in
+// a byte that is no digit is refused, with nothing set.
+TEST(ShortDigitsOf, TakesTheKnownCountOfDigitsWhateverFollows)
 {
     for (const std::string digits : {"", "0", "7", "42", "007", "999", "1000", "60000"}) {
         for (const char after : {' ', '\n', '\0', 'x', '/', ':', '-', '\xFF'}) {
             for (const std::string rest : {"\n\n\n", "999"}) {
                 const std::string text = digits + after + rest + "\n";
-                const char* fast = text.c_str();
-                std::uint32_t value = 12345;
-                const bool taken = passShortDigits(fast, value);
-                EXPECT_EQ(taken, !digits.empty() && digits.size() <= 3) << testing::PrintToString(text);
-                std::uint64_t magnitude = 0;
-                const char* plain = passDigits(text.c_str(), magnitude);
-                if (taken) {
-                    EXPECT_EQ(fast, plain) << testing::PrintToString(text);
-                    EXPECT_EQ(value, magnitude) << testing::PrintToString(text);
-                } else {
-                    EXPECT_EQ(fast, text.c_str()) << "nothing passed: " << testing::PrintToString(text);
-                    EXPECT_EQ(value, 12345U) << "nothing set: " << testing::PrintToString(text);
+                for (const std::size_t count : {digits.size(), digits.size() + 1}) {
+                    std::uint32_t value = 12345;
+                    const bool taken = shortDigitsOf(text.c_str(), count, value);
+                    EXPECT_EQ(taken, count >= 1 && count <= 3 && count <= digits.size())
+                        << testing::PrintToString(text) << ", " << count;
+                    std::uint64_t magnitude = 0;
+                    passDigits(digits.c_str(), magnitude);
+                    EXPECT_EQ(value, taken ? magnitude : 12345U)
+                        << testing::PrintToString(text) << ", " << count;
                 }
             }
         }

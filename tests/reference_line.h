@@ -60,7 +60,7 @@ inline void readRecords(LineReader& reader, std::vector<Week>& records)
     LineFields line;
     while (reader.read(line)) {
         if (!line.identifier.empty()) id = line.identifier;
-        records.emplace_back(id, line.sum, std::string(line.favourite), line.allAtLeast60);
+        records.emplace_back(id, line.sum, std::string(line.favourite), line.flagged);
         if (reader.fault() != LineReader::None) break;
     }
 }

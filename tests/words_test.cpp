@@ -49,6 +49,59 @@ std::vector<std::string> inBlock(const std::string& line)
     return seen;
 }
 
+// The same reads from a string stream over the line, by formatted
+// extraction: what both readers must give.
+class StreamWords {
+public:
+    explicit StreamWords(const std::string& line) : _is(line) {}
+
+    bool word(std::string_view& w)
+    {
+        if (!(_is >> _other)) return false;
+        w = _other;
+        return true;
+    }
+    bool identifier() { return keep(_identifier); }
+    std::string_view identifierRead() const { return _identifier; }
+    bool channel() { return keep(_channel); }
+    std::string_view lastChannel() const { return _channel; }
+    bool number(std::int32_t& n) { return static_cast<bool>(_is >> n); }
+    void skipRest() {}
+
+private:
+    bool keep(std::string& kept)
+    {
+        std::string w;
+        if (!(_is >> w)) return false;
+        kept = w;
+        return true;
+    }
+
+    std::istringstream _is;
+    std::string _identifier;
+    std::string _channel;
+    std::string _other;
+};
+
+std::vector<std::string> fromStream(const std::string& line)
+{
+    StreamWords is(line);
+    return readsOf(is);
+}
+
+// The line and the lines after it in a block of their exact size, the last
+// line feed the block's last byte.
+std::vector<std::string> inBlockBefore(const std::string& line, const std::string& after)
+{
+    std::stringbuf in(line + '\n' + after);
+    Block block(in, line.size() + 1 + after.size());
+    block.refill();
+    WordsInBlock is(block);
+    std::vector<std::string> seen = readsOf(is);
+    EXPECT_EQ(is.position(), block.position() + line.size()) << "the line feed stays unread";
+    return seen;
+}
+
 std::vector<std::string> acrossBlocks(const std::string& line, std::size_t blockSize)
 {
     std::stringbuf in(line + '\n');
@@ -107,6 +160,138 @@ TEST(WordsAcrossBlocks, AddsWithTheSumsRangeChecked)
     sum = INT64_MIN;
     EXPECT_FALSE(WordsAcrossBlocks::add(sum, -1));
     EXPECT_EQ(sum, INT64_MIN);
+}
+
+struct LookCase {
+    const char* name;
+    std::string line;
+};
+
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+
+class LookTest : public testing::TestWithParam<LookCase> {};
+
+// Lines at the edges of a look at 16 bytes from a word's start, which finds
+// where the word ends and where the minutes after it end: read in a block
+// alone, and before another line, they give what the string stream gives.
+TEST_P(LookTest, ReadsAsTheStringStream)
+{
+    const std::string& line = GetParam().line;
+    const std::vector<std::string> expected = fromStream(line);
+    EXPECT_EQ(inBlock(line), expected);
+    EXPECT_EQ(inBlockBefore(line, "B d K 7 F\n"), expected);
+    EXPECT_EQ(inBlockBefore(line + '\r', ""), fromStream(line + '\r'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LookTest,
+    testing::Values(
+        LookCase{"PairsThenFavourite", "A1 d1 RTL 120 M1 45 NG"}, LookCase{"NoPairs", "A d F"},
+        LookCase{"NoFavourite", "A d K 100 L 70"}, LookCase{"OneTwoAndThreeDigits", "A d K 1 L 22 M 333 F"},
+        LookCase{"LeadingZeros", "A d K 007 L 0 F"}, LookCase{"ANumberAsChannel", "A d 100 200 F"},
+        LookCase{"EightBitBytes", "\xC3\x81 d \xC3\x93 100 \xC3\x89"},
+        LookCase{"PairOfFifteenBytes", "A d Discovery12 999 F"},
+        LookCase{"PairOfSixteenBytes", "A d Discovery123 999 F"},
+        // The minutes go on past the 16 bytes from their channel.
+        LookCase{"MinutesPastTheLook", "A d Discovery1234 12345 F"},
+        LookCase{"MinutesEndingAtTheLooksEnd", "A d Discovery12 12345 F"},
+        LookCase{"SixtyAndFiftyNine", "A d K 60 L 59 F"},
+        LookCase{"DateOfSixteenBytes", "A 2026-10-10-10-10 F"},
+        LookCase{"DateEndingAtByte31", "ABCDEFGHIJKLMNO 2026-10-10-10-1 F"},
+        LookCase{"DateEndingAtByte32", "ABCDEFGHIJKLMNO 2026-10-10-10-10 F"},
+        LookCase{"NoDateAfterABlankAtByte15", "ABCDEFGHIJKLMNO  d F"},
+        LookCase{"FavouriteOfSixteenBytes", "A d Discovery1234567"}, LookCase{"EmptyLine", ""},
+        LookCase{"OnlyIdentifier", "A"}, LookCase{"OnlyIdentifierAndDate", "A d"},
+        LookCase{"LeadingBlank", " A d F"}, LookCase{"TwoCarriageReturns", "A d K 100 F\r\r"},
+        LookCase{"WordOfFifteenBytes", "ABCDEFGHIJKLMNO d F"},
+        LookCase{"WordOfSixteenBytes", "ABCDEFGHIJKLMNOP d F"},
+        LookCase{"WordOfSeventeenBytes", "ABCDEFGHIJKLMNOPQ d K 5 F"},
+        LookCase{"LongWords", "identifier-of-many-bytes date-of-many-bytes channel-of-many-bytes 45 F"},
+        LookCase{"TwoBlanks", "A  d F"}, LookCase{"TwoBlanksBeforeMinutes", "A d K  100 F"},
+        LookCase{"TwoBlanksAfterMinutes", "A d K 100  F"}, LookCase{"TrailingBlank", "A d F "},
+        LookCase{"TrailingBlankAfterMinutes", "A d K 100 "}, LookCase{"Tabs", "A\td\tK\t100\tF"},
+        LookCase{"EveryBlank", "A\vd\fK\r100\tF"}, LookCase{"CarriageReturnWithin", "A d K\r100 F"},
+        LookCase{"FourDigits", "A d K 1000 F"}, LookCase{"Plus", "A d K +5 F"},
+        LookCase{"Minus", "A d K -5 F"}, LookCase{"DigitsThenLetters", "A d K 45x F"},
+        LookCase{"NotANumber", "A d K abc L 100 F"}, LookCase{"ControlInChannel", "A d K\x01L 100 F"},
+        LookCase{"ControlEndingAWord", "A d K\x01 100 F"}, LookCase{"ControlAfterMinutes", "A d K 12\x01 F"},
+        LookCase{"NulInMinutes", std::string("A d K 1\0"
+                                             "2 F",
+                                             11)},
+        LookCase{"NulAfterMinutes", std::string("A d K 12\0 F", 11)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Lines put together from words and separators, usual or not, alone or
+// before another line: the words in the block give what the string stream
+// gives.
+TEST(WordsInBlock, ReadsAsTheStringStreamOnLinesOfEveryShape)
+{
+    const std::vector<std::string> words = {
+        "A",    "NG", "Discovery12", "Discovery1234", "0",     "7",        "42", "999", "007",
+        "1000", "+5", "-5",          "45x",           "12345", "\xC3\x81", "60"};
+    const std::vector<std::string> separators = {" ",   " ", " ", " ", "  ", "\t", "\r", std::string(1, '\0'),
+                                                 "\x01"};
+    std::uint64_t state = 20261226;
+    const auto next = [&](std::size_t n) {
+        state = state * 6364136223846793005U + 1442695040888963407U;
+        return static_cast<std::size_t>(state >> 33) % n;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        std::string line;
+        for (std::size_t w = next(12); w > 0; --w)
+            line += words[next(words.size())] + separators[next(separators.size())];
+        line += words[next(words.size())];
+        if (next(4) == 0) line += '\r';
+        EXPECT_EQ(inBlockBefore(line, next(2) == 0 ? "" : "B d K 7 F\n"), fromStream(line))
+            << testing::PrintToString(line);
+        if (HasFailure()) return;
+    }
+}
+
+// Reads in any order, not only the grammar's: each of a word, the
+// identifier, a channel and a number after any other, on lines whose words
+// the looks at 16 bytes find, give what the string stream gives.
+TEST(WordsInBlock, ReadsInAnyOrderAsTheStringStream)
+{
+    const auto reads = [](auto& is, const std::string& order) {
+        std::vector<std::string> seen;
+        std::string_view w;
+        std::int32_t n = 0;
+        for (const char read : order) {
+            bool ok = false;
+            if (read == 'w') {
+                ok = is.word(w);
+                if (ok) seen.push_back("word " + std::string(w));
+            } else if (read == 'i') {
+                ok = is.identifier();
+                seen.push_back("identifier " + std::string(is.identifierRead()));
+            } else if (read == 'c') {
+                ok = is.channel();
+                seen.push_back("channel " + std::string(is.lastChannel()));
+            } else {
+                ok = is.number(n);
+                if (ok) seen.push_back(std::to_string(n));
+            }
+            if (!ok) {
+                seen.push_back("failed");
+                break;
+            }
+        }
+        return seen;
+    };
+    for (const std::string line : {"A 12 B 7 C", "A d K 12 L 345 M", "12 34 56 78 9", "AB CD 1 EF 22 GH",
+                                   "A1234567890123 4 B 56 C", "A d\tK 12\tL"}) {
+        for (const std::string order :
+             {"iwcnw", "inwnw", "iwwnn", "icncw", "wnwnw", "innnn", "iwcnncw", "ncnwi"}) {
+            std::stringbuf in(line + '\n');
+            Block block(in, line.size() + 1);
+            block.refill();
+            WordsInBlock inBlock(block);
+            StreamWords stream(line);
+            EXPECT_EQ(reads(inBlock, order), reads(stream, order))
+                << testing::PrintToString(line) << ", " << order;
+        }
+    }
 }
 
 TEST(WordsInBlock, ReadsTheWordsAndNumbersOfALine)
