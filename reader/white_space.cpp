@@ -23,10 +23,11 @@ unsigned controlBitsPlain(const char* p)
 #if defined(__SSE2__)
 unsigned controlBits(const char* p)
 {
-    // A byte at or below the blank is its own least with the blank.
+    // A byte at or below the blank has the blank for its greatest with the
+    // blank: so the 16 bytes are loaded once, and compared with constants.
     const __m128i blank = _mm_set1_epi8(' ');
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, blank), v)));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, blank), blank)));
 }
 
 const char* findSpace(const char* p)
