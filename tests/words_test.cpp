@@ -162,12 +162,7 @@ TEST(WordsAcrossBlocks, AddsWithTheSumsRangeChecked)
     EXPECT_EQ(sum, INT64_MIN);
 }
 
-struct LookCase {
-    const char* name;
-    std::string line;
-};
-
-void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+using LookCase = WordsCase;
 
 class LookTest : public testing::TestWithParam<LookCase> {};
 
