@@ -57,8 +57,9 @@ inline std::uint32_t valueOfFour(std::uint32_t four)
 }
 
 // The fast path beside passDigits, for the usual minutes value of one to
-// three digits, whose count is known: if count is 1 to 3 and the count bytes from p are digits, sets value to
-// theirs and returns true; else returns false and changes nothing.
+// three digits, whose count is known: if count is 1 to 3 and the count
+// bytes from p are digits, sets value to theirs and returns true; else
+// returns false and changes nothing.
 // REQUIRES: 4 bytes from p can be read.
 inline bool shortDigitsOf(const char* p, std::size_t count, std::uint32_t& value)
 {
