@@ -8,8 +8,9 @@ drift falls on all alike. Standard input is the name file (a survey's name
 and a line feed, as nezok reads it), standard output a file beside it
 (out.txt). Prints for each command the median wall time and its standard
 deviation, the median user and system times (from the kernel's accounting
-of the child), and the ratio of its median wall time to the last
-command's: put the floor last for the ratios to the floor.
+of the child), the median CPU time (user and system together, run by run),
+and the ratios of its median CPU time and of its median wall time to the
+last command's: put the floor last for the ratios to the floor.
 """
 
 import os
@@ -42,14 +43,16 @@ def main():
         turn = r % len(commands)
         for label, command in commands[turn:] + commands[:turn]:
             times[label].append(run(command, name, out))
-    last = statistics.median(t[0] for t in times[commands[-1][0]])
+    floor = commands[-1][0]
+    last_wall = statistics.median(t[0] for t in times[floor])
+    last_cpu = statistics.median(t[1] + t[2] for t in times[floor])
     for label, _ in commands:
         wall = [t[0] for t in times[label]]
-        print("%-8s wall %7.1f ms (sd %5.1f)  user %6.1f  sys %6.1f  /%s %.3f"
-              % (label, statistics.median(wall) * 1e3, statistics.stdev(wall) * 1e3,
-                 statistics.median(t[1] for t in times[label]) * 1e3,
-                 statistics.median(t[2] for t in times[label]) * 1e3, commands[-1][0],
-                 statistics.median(wall) / last))
+        cpu = statistics.median(t[1] + t[2] for t in times[label])
+        print("%-8s cpu %7.1f ms  user %6.1f  sys %6.1f  wall %7.1f ms (sd %5.1f)  /%s cpu %.3f  wall %.3f"
+              % (label, cpu * 1e3, statistics.median(t[1] for t in times[label]) * 1e3,
+                 statistics.median(t[2] for t in times[label]) * 1e3, statistics.median(wall) * 1e3,
+                 statistics.stdev(wall) * 1e3, floor, cpu / last_cpu, statistics.median(wall) / last_wall))
 
 
 main()

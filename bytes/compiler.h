@@ -62,6 +62,53 @@ inline unsigned countTrailingZeros(std::uint32_t v)
 #endif
 }
 
+inline unsigned countTrailingZerosPlain(std::uint64_t v)
+{
+    unsigned n = 0;
+    for (; (v & 1U) == 0; v >>= 1) ++n;
+    return n;
+}
+
+inline unsigned countTrailingZeros(std::uint64_t v)
+{
+#if defined(__GNUC__)
+    return static_cast<unsigned>(__builtin_ctzll(v));
+#else
+    return countTrailingZerosPlain(v);
+#endif
+}
+
+// The count of bits set in v.
+inline unsigned popCountPlain(std::uint32_t v)
+{
+    v -= (v >> 1) & 0x55555555U;
+    v = (v & 0x33333333U) + ((v >> 2) & 0x33333333U);
+    return (((v + (v >> 4)) & 0x0F0F0F0FU) * 0x01010101U) >> 24;
+}
+
+inline unsigned popCountPlain(std::uint64_t v)
+{
+    return popCountPlain(static_cast<std::uint32_t>(v)) + popCountPlain(static_cast<std::uint32_t>(v >> 32));
+}
+
+inline unsigned popCount(std::uint32_t v)
+{
+#if defined(__GNUC__)
+    return static_cast<unsigned>(__builtin_popcount(v));
+#else
+    return popCountPlain(v);
+#endif
+}
+
+inline unsigned popCount(std::uint64_t v)
+{
+#if defined(__GNUC__)
+    return static_cast<unsigned>(__builtin_popcountll(v));
+#else
+    return popCountPlain(v);
+#endif
+}
+
 // The count of zero bits above the highest bit set in v.
 // REQUIRES: v is not 0.
 inline unsigned countLeadingZerosPlain(std::uint32_t v)
@@ -100,6 +147,19 @@ inline bool addWithinRange(std::int64_t& a, std::int32_t b)
     return true;
 #else
     return addWithinRangePlain(a, b);
+#endif
+}
+
+// True if the processor that runs the program has AVX2, BMI1 and POPCNT,
+// which the widest look at a block's bytes needs (see reader/word_index.h).
+inline bool processorHasAvx2()
+{
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("popcnt");
+#else
+    return false;
 #endif
 }
 

@@ -9,7 +9,7 @@
 namespace io {
 
 InputSource::InputSource(port::ReadCall& call, char* buffer, std::size_t capacity)
-    : _call(call), _buffer(buffer), _capacity(capacity)
+    : _call(call), _buffer(buffer), _capacity(capacity), _mayWait(call.mayWait())
 {
     assert(capacity > 0);
     setg(_buffer, _buffer, _buffer);
@@ -58,7 +58,7 @@ bool InputSource::readMore()
 std::size_t InputSource::readInto(char* into, std::size_t roomLeft)
 {
     if (_ended || roomLeft == 0) return 0;
-    if (_tie != nullptr) writeOut(*_tie);
+    if (_tie != nullptr && _mayWait) writeOut(*_tie);
     for (;;) {
         const port::Transfer t = _call.read(into, roomLeft);
         if (t.outcome == port::Transfer::Interrupted) continue;

@@ -53,8 +53,9 @@ private:
     bool readMore();
 
     // Reads once into `into`, at most roomLeft bytes, after the tied output
-    // is written out (io::writeOut, which throws if that fails): an
-    // interrupted read is made again, one that would block waits first.
+    // is written out where the read may wait (io::writeOut, which throws if
+    // that fails): an interrupted read is made again, one that would block
+    // waits first.
     // Returns how many bytes came: none at the end of the input or after a
     // failure, and no read is made again after that.
     std::size_t readInto(char* into, std::size_t roomLeft);
@@ -64,15 +65,16 @@ private:
     port::ReadCall& _call;
     char* _buffer;
     std::size_t _capacity;
-    std::streambuf* _tie = nullptr;  // written out before each read: see Tie
+    bool _mayWait;                   // a read may wait for bytes to come (see port::ReadCall::mayWait)
+    std::streambuf* _tie = nullptr;  // written out before each read that may wait: see Tie
     bool _ended = false;             // a read gave nothing or failed: no read is made again
     bool _failed = false;
 };
 
 // Ties an input to an output for the object's lifetime, the one way the
-// program ties them: every read of the input writes the output out first
-// (see io/write_out.h), so that what was put there shows before the program
-// waits for more. The input is untied when the object goes, so that a read
+// program ties them: every read of the input that may wait writes the
+// output out first (see io/write_out.h), so that what was put there shows
+// before the program waits for more. The input is untied when the object goes, so that a read
 // after it never reaches the output. REQUIRES: in and out outlive the
 // object; in is tied to nothing else meanwhile.
 class Tie {

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <streambuf>
 
 #include "bytes/block_size.h"
@@ -18,12 +20,22 @@ namespace io {
 
 // What is put into it stays in its buffer until sync() writes it all out
 // through `call` (port::writeAll, which waits where a write would block),
-// or until more comes than the room left holds: what the buffer holds is
-// written then, and a text that did not fit is written straight on after it
-// if it is as large as the buffer or larger, or else held. A text that fits
-// is held, even one that fills the buffer. A write that fails, in full or
-// in part, makes sync() return -1, xsputn return a short count and overflow
-// return eof; what was not written is dropped.
+// or until more comes than the room left holds.
+//
+// Where the output is no regular file, the buffer holds a block: what it
+// holds is written then, and a text that did not fit is written straight
+// on after it if it is as large as the buffer or larger, or else held. A
+// text that fits is held, even one that fills the buffer.
+//
+// Where the output is a regular file (see port::WriteCall::fileOffset), the
+// buffer holds two blocks, and only what ends at a multiple of a block of
+// the file is written then, the rest kept at the buffer's front: so every
+// write but the one of sync() ends there, as the file system takes writes
+// best. A text larger than the room left goes through the buffer so.
+//
+// A write that fails, in full or in part, makes sync() return -1, xsputn
+// return a short count and overflow return eof; what was not written is
+// dropped.
 class StandardOutput : public TextOutput {
 public:
     // REQUIRES: call outlives the object.
@@ -35,13 +47,26 @@ protected:
     std::streamsize xsputn(const char* s, std::streamsize n) override;
     int_type overflow(int_type c) override;
     int sync() override;
+    int makeRoom() override;
 
 private:
-    // Writes and empties the buffer; false if not all of it was written.
+    // Writes the first n bytes held and keeps the rest at the buffer's
+    // front; false, with none kept, if not all n were written.
+    bool writeFirst(std::size_t n);
+
+    // Writes all that is held; false if not all of it was written.
     bool writeBuffer();
 
+    // Writes what makes room: on a regular file the whole blocks of the file
+    // that it holds, else all of it; false if not all of that was written.
+    bool writeForRoom();
+
+    std::size_t held() const { return static_cast<std::size_t>(pptr() - pbase()); }
+    std::size_t roomLeft() const { return static_cast<std::size_t>(epptr() - pptr()); }
+
     port::WriteCall& _call;
-    std::array<char, kBlockSize> _buffer{};  // about the test lines of a block of the survey
+    std::optional<std::uint64_t> _fileOffset;    // on a regular file, where the next write lands
+    std::array<char, 2 * kBlockSize> _buffer{};  // about the test lines of a block of the survey, or two
 };
 
 }  // namespace io

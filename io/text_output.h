@@ -20,14 +20,14 @@ namespace io {
 class TextOutput : public std::streambuf {
 public:
     // Starts a text of at most `most` bytes, put at the cursor returned and
-    // finished by finish(). If the room left in the put area is less, writes
-    // out what it holds first (io::writeOut: one of the moments of
-    // io/write_out.h), and throws as it does if that fails. REQUIRES: the
+    // finished by finish(). If the room left in the put area is less, makes
+    // room first (makeRoom(): one of the moments of io/write_out.h), and
+    // throws as io::throwWriteFailure() does if that fails. REQUIRES: the
     // text started before, if any, has been finished.
     TextCursor start(std::size_t most)
     {
         if (roomLeft() < most) {
-            writeOut(*this);
+            if (makeRoom() != 0) throwWriteFailure();
             if (roomLeft() < most) return startElsewhere(most);
         }
         return {pptr(), pptr() + most};
@@ -46,6 +46,12 @@ public:
             pbump(static_cast<int>(at.position() - pptr()));
         }
     }
+
+protected:
+    // Writes out what the put area holds, or as much of it as the output
+    // takes at a time, to make room for more; 0, or -1 if a write failed.
+    // All of it, as pubsync() does, unless an output says otherwise.
+    virtual int makeRoom() { return pubsync(); }
 
 private:
     std::size_t roomLeft() const { return static_cast<std::size_t>(epptr() - pptr()); }

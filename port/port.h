@@ -52,6 +52,7 @@ public:
     // REQUIRES: isOpen().
     Transfer read(char* into, std::size_t n) override;
     bool waitUntilReadable() override;
+    bool mayWait() override;
 
 private:
     int _fd = -1;

@@ -32,6 +32,14 @@ bool waitFor(int fd, short events)
     return ready > 0;
 }
 
+// False where fd is a regular file or a block device, whose reads never
+// wait for bytes to come.
+bool readsMayWait(int fd)
+{
+    struct stat status = {};
+    return ::fstat(fd, &status) != 0 || !(S_ISREG(status.st_mode) || S_ISBLK(status.st_mode));
+}
+
 // The names by which the program names its own standard input.
 bool namesStandardInput(const std::string& name)
 {
@@ -43,6 +51,7 @@ class Input final : public ReadCall {
 public:
     Transfer read(char* into, std::size_t n) override { return transferOf(::read(STDIN_FILENO, into, n)); }
     bool waitUntilReadable() override { return waitFor(STDIN_FILENO, POLLIN); }
+    bool mayWait() override { return readsMayWait(STDIN_FILENO); }
 };
 
 // The writes of standard output or standard error; it is not closed.
@@ -52,6 +61,18 @@ public:
 
     Transfer write(const char* from, std::size_t n) override { return transferOf(::write(_fd, from, n)); }
     bool waitUntilWritable() override { return waitFor(_fd, POLLOUT); }
+
+    // Where the file was opened to append, every write lands at its end.
+    std::optional<std::uint64_t> fileOffset() override
+    {
+        struct stat status = {};
+        if (::fstat(_fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+        const int flags = ::fcntl(_fd, F_GETFL);
+        if (flags < 0) return std::nullopt;
+        const off_t at = (flags & O_APPEND) != 0 ? status.st_size : ::lseek(_fd, 0, SEEK_CUR);
+        if (at < 0) return std::nullopt;
+        return static_cast<std::uint64_t>(at);
+    }
 
 private:
     int _fd;
@@ -90,6 +111,8 @@ SystemFile::~SystemFile()
 Transfer SystemFile::read(char* into, std::size_t n) { return transferOf(::read(_fd, into, n)); }
 
 bool SystemFile::waitUntilReadable() { return waitFor(_fd, POLLIN); }
+
+bool SystemFile::mayWait() { return readsMayWait(_fd); }
 
 ReadCall& standardInput()
 {

@@ -7,6 +7,7 @@
 #include <array>
 #include <climits>
 #include <string>
+#include <sys/stat.h>
 
 #include "bytes/block_size.h"
 
@@ -20,6 +21,14 @@ constexpr std::size_t kLongestUnits = 32767;
 // The most one call of _read or _write moves.
 unsigned callSize(std::size_t n) { return n > INT_MAX ? INT_MAX : static_cast<unsigned>(n); }
 
+// False where fd is a regular file, whose reads never wait for bytes to
+// come.
+bool readsMayWait(int fd)
+{
+    struct _stat64 status = {};
+    return _fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG;
+}
+
 Transfer transferOf(int done)
 {
     if (done < 0) return {Transfer::Failed, 0};
@@ -31,6 +40,7 @@ class Input final : public ReadCall {
 public:
     Transfer read(char* into, std::size_t n) override { return transferOf(_read(0, into, callSize(n))); }
     bool waitUntilReadable() override { return false; }  // _read never finds nothing to read yet
+    bool mayWait() override { return readsMayWait(0); }
 };
 
 // The writes of standard output or standard error in binary mode, where the
@@ -113,6 +123,8 @@ SystemFile::~SystemFile()
 Transfer SystemFile::read(char* into, std::size_t n) { return transferOf(_read(_fd, into, callSize(n))); }
 
 bool SystemFile::waitUntilReadable() { return false; }
+
+bool SystemFile::mayWait() { return readsMayWait(_fd); }
 
 ReadCall& standardInput()
 {

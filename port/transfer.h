@@ -7,6 +7,8 @@
 // short, be interrupted or find that it would have to wait.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 
 namespace port {
 
@@ -33,6 +35,11 @@ public:
     // which is a failure of the input.
     virtual bool waitUntilReadable() = 0;
 
+    // False where a read never waits for bytes to come, as on a regular
+    // file, whose bytes are all there; true where it may (a pipe, a FIFO, a
+    // terminal, a socket), and where that is not known.
+    virtual bool mayWait() { return true; }
+
 protected:
     ~ReadCall() = default;
 };
@@ -46,6 +53,10 @@ public:
     // Waits until a write would not be WouldBlock. False if it cannot wait,
     // which is a failure of the output.
     virtual bool waitUntilWritable() = 0;
+
+    // Where the output is a regular file, the offset in it at which the next
+    // write lands; nothing where it is not one, or where that is not known.
+    virtual std::optional<std::uint64_t> fileOffset() { return std::nullopt; }
 
 protected:
     ~WriteCall() = default;

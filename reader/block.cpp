@@ -5,7 +5,7 @@
 #include "reader/last_line_feed.h"
 
 Block::Block(std::streambuf& in, std::size_t blockSize)
-    : _in(in), _blockSize(blockSize), _bytes(blockSize + 1 + kReadPast)
+    : _in(in), _blockSize(blockSize), _bytes(blockSize + 1 + kReadPast), _index(blockSize)
 {
     assert(blockSize > 0 && blockSize < (std::uint64_t{1} << 32));
     setBlock(0);
@@ -16,8 +16,22 @@ void Block::setBlock(std::size_t size)
     _bytes[size] = '\n';
     _p = _bytes.data();
     _limit = _p + size;
-    // Found from the end: a block mostly ends within its last line.
+    // Found from the end: a block mostly ends within its last line, and a
+    // block of a long line holds none, which is then not looked at again.
     _pastLastLineFeed = pastLastLineFeed(_p, _limit);
+    _index.build(_p, static_cast<std::size_t>(_pastLastLineFeed - _p));
+    _line = 0;
+    _word = 0;
+}
+
+void Block::passLineFeed()
+{
+    assert(peek() == '\n' && !atEnd());
+    const auto lineFeed = static_cast<std::uint32_t>(_p - begin());
+    assert(_index.lineEnd(_line) == lineFeed);
+    while (_index.wordStart(_word) < lineFeed) ++_word;
+    ++_line;
+    ++_p;
 }
 
 const char* Block::nextLineFeed() const

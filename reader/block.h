@@ -5,7 +5,12 @@
 // stands at the block's limit, right after its last byte, so that every
 // scan stops there at the latest; atEnd() tells it from a line feed of the
 // input. Past the limit, kReadPast bytes more can be read, for the scans
-// that look at 16 bytes at a time (see findSpace and WordsInBlock).
+// that look at many bytes at a time (see findSpace and WordIndex).
+//
+// When the block is filled, the lines that it holds whole are indexed (see
+// WordIndex): where their words begin and where they end. The block keeps
+// its place in the index beside its position, so that the line at the
+// position is read from the index (see WordsInBlock).
 
 #include <cassert>
 #include <cstddef>
@@ -14,12 +19,15 @@
 #include <vector>
 
 #include "reader/white_space.h"
+#include "reader/word_index.h"
 
 class Block {
 public:
     // The bytes after the limit that can be read: as many as findSpace
-    // reads past the line feed it stops at.
-    static constexpr std::size_t kReadPast = kFindSpaceReadsPast;
+    // reads past the line feed it stops at, and the index's pass past the
+    // last line feed.
+    static constexpr std::size_t kReadPast =
+        kFindSpaceReadsPast > kIndexReadsPast ? kFindSpaceReadsPast : kIndexReadsPast;
 
     // Reads nothing yet: the block is empty.
     // REQUIRES: blockSize is at least 1 and below 2^32.
@@ -54,6 +62,34 @@ public:
     // that the line there lies whole in the block.
     bool holdsLineEnd() const { return _p < _pastLastLineFeed; }
 
+    // The index of the lines that the block holds whole, its offsets from
+    // begin().
+    const WordIndex& index() const { return _index; }
+    const char* begin() const { return _bytes.data(); }
+
+    // The line at the position, as the index has it: its first word not yet
+    // passed, and its line feed. REQUIRES: holdsLineEnd().
+    std::size_t wordHere() const { return _word; }
+    std::uint32_t lineEndHere() const
+    {
+        assert(holdsLineEnd());
+        return _index.lineEnd(_line);
+    }
+
+    // Passes the line at the position, its line feed included; the next
+    // line begins at word nextWord of the index. REQUIRES: holdsLineEnd();
+    // nextWord is the first word past the line's line feed.
+    void passLine(std::size_t nextWord)
+    {
+        _p = begin() + lineEndHere() + 1;
+        ++_line;
+        _word = nextWord;
+    }
+
+    // Passes the line feed at the position, which ends the line there, and
+    // the words before it. REQUIRES: peek() is '\n' and !atEnd().
+    void passLineFeed();
+
     // Passes the bytes before p. REQUIRES: p lies from position() to limit().
     void skipTo(const char* p)
     {
@@ -79,6 +115,9 @@ private:
     const char* _p = nullptr;      // the next byte not yet passed
     const char* _limit = nullptr;  // the block's line feed
     const char* _pastLastLineFeed = nullptr;  // past the block's last line feed; its start if none
+    WordIndex _index;                         // of the bytes before _pastLastLineFeed
+    std::size_t _line = 0;                    // the index's line at the position
+    std::size_t _word = 0;                    // the index's first word at or after the position
 };
 
 #endif

@@ -35,8 +35,7 @@ template <class Words>
 LineFields interpret(Words& is)
 {
     LineFields line;
-    std::string_view date;
-    if (is.identifier() && is.word(date)) {
+    if (is.identifier() && is.skipWord()) {
         std::int32_t minutes = 0;
         // The least value read, kept with no branch: which values clear the
         // flag follows no pattern.

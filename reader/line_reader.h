@@ -97,7 +97,7 @@ inline bool LineReader::read(LineFields& line)
         if (_block.atEnd()) _block.refill();
     }
     if (_block.peek() == '\n' && !_block.atEnd()) {  // an exactly empty line
-        _block.advance();
+        _block.passLineFeed();
         return false;
     }
 
@@ -107,7 +107,7 @@ inline bool LineReader::read(LineFields& line)
     if (_block.holdsLineEnd()) {
         WordsInBlock is(_block);
         line = interpret(is);
-        _block.skipTo(is.position() + 1);
+        _block.passLine(is.nextWord());
     } else {
         WordsAcrossBlocks is(_block, _buffers);
         _buffersUsed = true;
@@ -116,7 +116,7 @@ inline bool LineReader::read(LineFields& line)
         if (_block.atEnd()) {
             noteTextEnd();  // the line has met the end of the text
         } else {
-            _block.advance();  // the line feed
+            _block.passLineFeed();
         }
     }
     return true;

@@ -57,20 +57,18 @@ inline std::uint32_t valueOfFour(std::uint32_t four)
 }
 
 // The fast path beside passDigits, for the usual minutes value of one to
-// three digits, whose count is known: if count is 1 to 3 and the count
-// bytes from p are digits, sets value to theirs and returns true; else
-// returns false and changes nothing.
-// REQUIRES: 4 bytes from p can be read.
-inline bool shortDigitsOf(const char* p, std::size_t count, std::uint32_t& value)
+// three digits: the count of the digits that begin the four bytes from p,
+// but at most 3; where it is 1 to 3, `value` is their value. So where the
+// count is 1 to 3 and the byte after them is no digit, they are the whole
+// value. REQUIRES: 4 bytes from p can be read.
+inline unsigned shortDigitsAt(const char* p, std::uint32_t& value)
 {
-    if (count - 1 >= 3) return false;  // not 1 to 3
-    // The bytes past the count shifted out, the digits moved to the top of
-    // the word, zeros before them.
-    const auto pastCount = static_cast<unsigned>(32 - 8 * count);
-    const std::uint32_t values = digitValues(p) << pastCount;
-    if (notDigits(values) != 0) return false;
-    value = valueOfFour(values);
-    return true;
+    const std::uint32_t values = digitValues(p);
+    // The first byte that is no digit; 3 where the first three are digits.
+    const unsigned count = bytes::countTrailingZeros(notDigits(values) | 0x80000000U) / 8;
+    // The bytes from the count on shifted out, zeros before the digits.
+    value = valueOfFour((values << 8 * (3 - count)) << 8);
+    return count;
 }
 
 // Sets n to the value of `digits` digits of `magnitude` after `sign` (a

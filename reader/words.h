@@ -6,10 +6,11 @@
 // readers offer the same operations to the grammar of a line; the caller
 // stops at the first read that fails, and the line's line feed stays unread.
 //
-//   word(w)       skip white space, then take the bytes up to the next
-//                 white space as w; fail at the line's end.
-//   identifier()  as word(), into identifierRead().
-//   channel()     as word(), into lastChannel(); the channel before it stays
+//   identifier()  skip white space, then take the bytes up to the next white
+//                 space as the identifier, identifierRead(); fail at the
+//                 line's end.
+//   skipWord()    the same, for a word that is not kept.
+//   channel()     the same, into lastChannel(); the channel before it stays
 //                 there if it fails.
 //   number(n)     skip white space, then take an optional sign and the
 //                 longest run of digits; fail if there is no digit or the
@@ -19,12 +20,11 @@
 //                 it was, if the result is beyond its range.
 //
 // identifierRead() and lastChannel() (empty until read) stay valid to the
-// end of the line; a word of word() until the next read.
+// end of the line.
 
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -32,99 +32,65 @@
 #include "reader/block.h"
 #include "reader/minutes.h"
 #include "reader/white_space.h"
+#include "reader/word_index.h"
 
-// Reads the line at the block's position, which the block holds whole; so
-// no read of the input can come between. Every word views the block, and
-// its scans read past the block's limit as far as the block allows. An
-// identifier or channel not read is empty at the line's start, in the block
-// too.
-//
-// Each word is found from one look at the 16 bytes from its start (see
-// controlBits): mostly it ends within them, at its first control, and the
-// minutes after it end at the next, so the count of their digits is known
-// from the same look and the next word is found with no wait for their
-// value; the identifier's look takes in the 16 bytes after its own, and
-// so the date. A word that is longer, or holds a control that is no white
-// space, is found on by findSpace.
+// Reads the line at the block's position, which the block holds whole, from
+// the block's index: the words are where the index says they begin, and the
+// line ends where it says its line feed stands. So a read is a function of
+// the index and of where the reads before it stopped (a word of the index,
+// and a byte within it where a number took only its first bytes), with no
+// look for a boundary; only a word that is kept has its end found, when it
+// is asked for. Every word views the block, whose bytes past its limit can
+// be read.
 class WordsInBlock {
 public:
     // REQUIRES: block.holdsLineEnd(); block outlives the reader and is not
     // changed while the line is read.
     explicit WordsInBlock(const Block& block)
-        : _p(block.position()),
-          _limit(block.limit()),
-          _identifierBegin(_p),
-          _identifierEnd(_p),
-          _channelBegin(_p),
-          _channelEnd(_p)
+        : _bytes(block.begin()),
+          _index(block.index()),
+          _word(block.wordHere()),
+          _lineEnd(block.lineEndHere()),
+          _identifier(_bytes + _lineEnd),
+          _channel(_bytes + _lineEnd)
     {
-        assert(block.holdsLineEnd());
     }
 
-    bool word(std::string_view& w)
+    bool identifier() { return next(_identifier); }
+
+    std::string_view identifierRead() const { return wordFrom(_identifier); }
+
+    bool skipWord()
     {
-        // Mostly the word follows the identifier after a blank, and the
-        // identifier's look found where it ends too.
-        const unsigned nextControlAt = _nextControlAt;
-        _nextControlAt = kUnseen;
-        _digitsAfter = 0;
-        if (bytes::mostly(nextControlAt < kUnseen && isBlank(*_p) &&
-                          static_cast<unsigned char>(_p[1]) > ' ' && isBlank(_look[nextControlAt]))) {
-            w = viewOf(_p + 1, _look + nextControlAt);
-            _p = _look + nextControlAt;
-            return true;
-        }
-        const char* begin = _p;
-        const char* end = _p;
-        if (!keep(begin, end)) return false;
-        w = viewOf(begin, end);
-        return true;
+        const char* word = nullptr;
+        return next(word);
     }
 
-    // The identifier's look takes in the word after it too.
-    bool identifier() { return keep<true>(_identifierBegin, _identifierEnd); }
+    bool channel() { return next(_channel); }
 
-    std::string_view identifierRead() const { return viewOf(_identifierBegin, _identifierEnd); }
-
-    // Keeps where each channel begins and ends, and makes its view only
-    // when asked: mostly only the last one is.
-    bool channel() { return keep(_channelBegin, _channelEnd); }
-
-    std::string_view lastChannel() const { return viewOf(_channelBegin, _channelEnd); }
+    std::string_view lastChannel() const { return wordFrom(_channel); }
 
     bool number(std::int32_t& n)
     {
-        // Mostly a blank and one to three digits follow the word just read,
-        // and the look that found it found their end: they are then read by
-        // their known count. shortDigitsOf reads 4 bytes from the
-        // first digit, which at the limit's line feed are within the bytes
-        // past it.
+        const char* p = nullptr;
+        if (!next(p)) return false;
+        // Mostly the word is one to three digits: read from one load of four
+        // bytes, which the block's bytes past its limit allow.
         static_assert(Block::kReadPast >= 4);
         std::uint32_t value = 0;
-        const std::size_t digits = _digitsAfter;
-        const unsigned nextControlAt = _nextControlAt;
-        _digitsAfter = 0;
-        _nextControlAt = kUnseen;
-        if (bytes::mostly(shortDigitsOf(_p + 1, digits, value))) {
-            _p = _look + nextControlAt;
+        const unsigned digits = shortDigitsAt(p, value);
+        if (bytes::mostly(digits != 0 && isSpace(p[digits]))) {
             n = static_cast<std::int32_t>(value);
             return true;
         }
-        // Else mostly the line ends after its favourite, at its line feed or
-        // at a CR and its line feed, where the CR is passed as the white
-        // space it is.
-        if (*_p == '\n') return false;
-        if (*_p == '\r' && _p[1] == '\n') {
-            ++_p;
-            return false;
-        }
-        if (!skipSpace()) return false;
-        const char sign = *_p;
-        if (sign == '-' || sign == '+') ++_p;
+        const char sign = *p;
+        if (sign == '-' || sign == '+') ++p;
         std::uint64_t magnitude = 0;
-        const char* begin = _p;
-        _p = passDigits(_p, magnitude);
-        return toMinutes(sign, magnitude, static_cast<std::size_t>(_p - begin), n);
+        const char* const begin = p;
+        p = passDigits(p, magnitude);
+        // The rest of a word such as 45x is the next word read.
+        if (p != begin && !isSpace(*p)) _rest = p;
+        return toMinutes(sign, magnitude, static_cast<std::size_t>(p - begin), n);
     }
 
     // A line that the block holds whole has fewer pairs than the block has
@@ -138,84 +104,46 @@ public:
 
     void skipRest()
     {
-        // Mostly the line ends right after the words that were read (a CR
-        // before its line feed passed as white space by the read that failed).
-        if (*_p != '\n')
-            _p = static_cast<const char*>(std::memchr(_p, '\n', static_cast<std::size_t>(_limit - _p) + 1));
+        _rest = nullptr;
+        while (_index.wordStart(_word) < _lineEnd) ++_word;
     }
 
-    // The next byte not yet read: after skipRest(), the line's line feed.
-    const char* position() const { return _p; }
+    // The index's first word not yet read: after skipRest(), the next
+    // line's first word.
+    std::size_t nextWord() const { return _word; }
 
 private:
-    // As word(), keeping where the word begins and ends. A wide look takes
-    // in 31 bytes where it can.
-    template <bool wide = false>
-    bool keep(const char*& begin, const char*& end)
+    // Where the next word of the line begins, taken: the rest of a word
+    // that a number began, else the index's next word. False at the line's
+    // end.
+    bool next(const char*& begin)
     {
-        if (!skipSpace()) return false;
-        begin = _p;
-        _look = _p;
-        // The word's first byte is no white space, and the line feed at the
-        // latest ends it: so 16 bytes from it can be read.
-        unsigned controls = controlBits(_p);
-        const unsigned size = bytes::countTrailingZeros(controls | 1U << 16);
-        // The next control after the word's own, or kUnseen where the look
-        // holds none: then too many digits for shortDigitsOf.
-        if (!wide) _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
-        _p += size;
-        if (bytes::mostly(isBlank(*_p))) {
-            if (wide) {
-                // Where the word's blank is the only control of the 16
-                // bytes, or they hold none, they hold no line feed: the 16
-                // after them can be read, with no wait for the first.
-                if ((controls & (controls - 1)) == 0) controls |= controlBits(_look + 16) << 16;
-                _nextControlAt = bytes::countTrailingZeros((controls & (controls - 1)) | 1U << kUnseen);
-            }
-            _digitsAfter = _nextControlAt - size - 1;
-        } else {
-            if (*_p != '\n') _p = findSpace(_p);
-            _nextControlAt = kUnseen;
-            _digitsAfter = 0;
+        if (_rest != nullptr) {
+            begin = _rest;
+            _rest = nullptr;
+            return true;
         }
-        end = _p;
+        const std::uint32_t at = _index.wordStart(_word);
+        if (at > _lineEnd) return false;
+        ++_word;
+        begin = _bytes + at;
         return true;
     }
 
-    static std::string_view viewOf(const char* begin, const char* end)
+    // The word that begins at begin: up to the next white space, which the
+    // line feed is at the latest.
+    static std::string_view wordFrom(const char* begin)
     {
-        return {begin, static_cast<std::size_t>(end - begin)};
+        return {begin, static_cast<std::size_t>(findSpace(begin) - begin)};
     }
 
-    bool skipSpace()
-    {
-        // Mostly a single blank stands before the next word, whose first
-        // byte is above the blank, as no white space is.
-        if (bytes::mostly(isBlank(*_p) && static_cast<unsigned char>(_p[1]) > ' ')) {
-            ++_p;
-            return true;
-        }
-        _p = passBlanks(_p);
-        return *_p != '\n';
-    }
-
-    const char* _p;
-    const char* _limit;
-    const char* _identifierBegin;
-    const char* _identifierEnd;
-    const char* _channelBegin;
-    const char* _channelEnd;
-    // The count of bytes from the one after the word last read and the blank
-    // after it to the next control, where its look found both; 0 after any
-    // other read.
-    std::size_t _digitsAfter = 0;
-    // Where the look of the word last read began, and the next control it
-    // found after the word's own, as an offset from there (where
-    // _digitsAfter is not 0, where the minutes after the word end); kUnseen
-    // where it found none, or after any other read.
-    static constexpr unsigned kUnseen = 31;
-    const char* _look = nullptr;
-    unsigned _nextControlAt = kUnseen;
+    const char* _bytes;
+    const WordIndex& _index;
+    std::size_t _word;            // the index's next word
+    std::uint32_t _lineEnd;       // the offset of the line's line feed
+    const char* _identifier;      // the identifier's first byte; the line feed until one is read
+    const char* _channel;         // the last channel's first byte; the line feed until one is read
+    const char* _rest = nullptr;  // the rest of a word that a number began
 };
 
 // The buffers that words read across blocks are put together in, kept from
@@ -246,7 +174,11 @@ public:
     {
     }
 
-    bool word(std::string_view& w) { return wordInto(w, _other); }
+    bool skipWord()
+    {
+        std::string_view word;
+        return wordInto(word, _other);
+    }
 
     bool identifier() { return keep(_identifier); }
 
@@ -274,11 +206,11 @@ private:
         bool inBlock = false;  // word views the block, not buffer
     };
 
-    // As word(), putting a word that meets the end of the block together
-    // in buffer.
+    // Takes the next word as w, putting a word that meets the end of the
+    // block together in buffer; fails at the line's end.
     bool wordInto(std::string_view& w, std::string& buffer);
 
-    // As word(), into k; k keeps its word if there is none.
+    // As wordInto(), into k; k keeps its word if there is none.
     NEZOK_NOINLINE bool keep(Kept& k);
 
     // Skips white space up to the next byte of the line. Fails at the

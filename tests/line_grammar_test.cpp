@@ -60,11 +60,7 @@ class EndlessPairs {
 public:
     bool identifier() { return true; }
     std::string_view identifierRead() const { return "A"; }
-    bool word(std::string_view& w)
-    {
-        w = "d";
-        return true;
-    }
+    bool skipWord() { return true; }
     bool channel() { return true; }
     std::string_view lastChannel() const { return "K"; }
     bool number(std::int32_t& n)

@@ -58,8 +58,9 @@ TEST(LineReaderMemory, ALongWordsMemoryIsGivenBackWithItsLine)
     const std::string lines[] = {word + " d K 1 F\n", "A " + word + " K 1 F\n", "A d K 1 " + word + "\n"};
     for (const std::string& line : lines) {
         std::stringbuf in(line + "B d K 1 F\nC d\n");
-        const std::size_t before = liveBytes;
+        // The reader's own block and index, which it keeps, are not counted.
         LineReader reader(in);
+        const std::size_t before = liveBytes;
         LineFields fields;
         ASSERT_TRUE(reader.read(fields));
         EXPECT_GT(liveBytes - before, kLong) << "the long word is held while its line is read";

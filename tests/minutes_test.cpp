@@ -78,47 +78,39 @@ void forFourBytes(Check check)
     }
 }
 
-// Where the count of digits is known, whatever the count: one to three
-// digits are taken as the plain loop takes them, and nothing else.
-TEST(ShortDigitsOf, TakesOneToThreeDigitsAsPassDigits)
+// Whatever the four bytes, the count is that of the digits that begin
+// them, but at most 3, and where it is 1 to 3 the value is theirs as the
+// plain loop takes them.
+TEST(ShortDigitsAt, CountsAndValuesTheDigitsAsPassDigits)
 {
     forFourBytes([](const std::string& text) {
         std::uint64_t magnitude = 0;
-        const auto digits = passDigits(text.c_str(), magnitude) - text.c_str();
-        for (std::size_t count = 0; count <= 5; ++count) {
-            std::uint32_t value = 12345;
-            const bool taken = shortDigitsOf(text.c_str(), count, value);
-            const bool digitsAll = count >= 1 && count <= 3 && digits >= static_cast<std::ptrdiff_t>(count);
-            ASSERT_EQ(taken, digitsAll) << testing::PrintToString(text) << ", " << count;
-            std::uint64_t expected = 12345;
-            if (taken) {
-                expected = 0;
-                passDigits(text.substr(0, count).c_str(), expected);
-            }
-            ASSERT_EQ(value, expected) << testing::PrintToString(text) << ", " << count;
-        }
+        const auto digits = static_cast<unsigned>(passDigits(text.c_str(), magnitude) - text.c_str());
+        std::uint32_t value = 12345;
+        const unsigned count = shortDigitsAt(text.c_str(), value);
+        ASSERT_EQ(count, digits < 3 ? digits : 3U) << testing::PrintToString(text);
+        if (count == 0) return;
+        std::uint64_t expected = 0;
+        passDigits(text.substr(0, count).c_str(), expected);
+        ASSERT_EQ(value, expected) << testing::PrintToString(text);
     });
 }
 
 // Whatever bytes follow the digits (next to them in ASCII or far, and
-// digits or line feeds after that), one to three digits of their known
-// count are taken as the plain loop takes them, and a count that takes in
-// a byte that is no digit is refused, with nothing set.
-TEST(ShortDigitsOf, TakesTheKnownCountOfDigitsWhateverFollows)
+// digits or line feeds after that), the digits are counted up to the first
+// byte that is no digit, and valued as the plain loop values them.
+TEST(ShortDigitsAt, StopsAtTheFirstByteThatIsNoDigit)
 {
-    for (const std::string digits : {"", "0", "7", "42", "007", "999", "1000", "60000"}) {
+    for (const std::string digits : {"", "0", "7", "42", "007", "999"}) {
         for (const char after : {' ', '\n', '\0', 'x', '/', ':', '-', '\xFF'}) {
             for (const std::string rest : {"\n\n\n", "999"}) {
                 const std::string text = digits + after + rest + "\n";
-                for (const std::size_t count : {digits.size(), digits.size() + 1}) {
-                    std::uint32_t value = 12345;
-                    const bool taken = shortDigitsOf(text.c_str(), count, value);
-                    EXPECT_EQ(taken, count >= 1 && count <= 3 && count <= digits.size())
-                        << testing::PrintToString(text) << ", " << count;
-                    std::uint64_t magnitude = 0;
-                    passDigits(digits.c_str(), magnitude);
-                    EXPECT_EQ(value, taken ? magnitude : 12345U)
-                        << testing::PrintToString(text) << ", " << count;
+                std::uint32_t value = 12345;
+                EXPECT_EQ(shortDigitsAt(text.c_str(), value), digits.size()) << testing::PrintToString(text);
+                std::uint64_t magnitude = 0;
+                passDigits(digits.c_str(), magnitude);
+                if (!digits.empty()) {
+                    EXPECT_EQ(value, magnitude) << testing::PrintToString(text);
                 }
             }
         }

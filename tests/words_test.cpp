@@ -19,9 +19,8 @@ template <class Words>
 std::vector<std::string> readsOf(Words& is)
 {
     std::vector<std::string> seen;
-    std::string_view w;
     seen.push_back(is.identifier() ? std::string(is.identifierRead()) : "no identifier");
-    seen.push_back(is.word(w) ? std::string(w) : "no word");
+    seen.push_back(is.skipWord() ? "word" : "no word");
     std::int32_t n = 0;
     while (is.channel()) {
         seen.push_back("channel " + std::string(is.lastChannel()));
@@ -36,7 +35,8 @@ std::vector<std::string> readsOf(Words& is)
 
 // The line in a block of its exact size, its line feed the block's last
 // byte: the scans past it stay within what the block allows (the sanitizers
-// tell a read past it).
+// tell a read past it). After the line's reads, the next word is past its
+// line feed, where the index ends.
 std::vector<std::string> inBlock(const std::string& line)
 {
     std::stringbuf in(line + '\n');
@@ -44,8 +44,7 @@ std::vector<std::string> inBlock(const std::string& line)
     block.refill();
     WordsInBlock is(block);
     std::vector<std::string> seen = readsOf(is);
-    EXPECT_EQ(*is.position(), '\n') << "the line feed stays unread";
-    EXPECT_NE(is.position(), block.limit());
+    EXPECT_EQ(is.nextWord(), block.index().wordCount());
     return seen;
 }
 
@@ -55,12 +54,7 @@ class StreamWords {
 public:
     explicit StreamWords(const std::string& line) : _is(line) {}
 
-    bool word(std::string_view& w)
-    {
-        if (!(_is >> _other)) return false;
-        w = _other;
-        return true;
-    }
+    bool skipWord() { return static_cast<bool>(_is >> _other); }
     bool identifier() { return keep(_identifier); }
     std::string_view identifierRead() const { return _identifier; }
     bool channel() { return keep(_channel); }
@@ -89,8 +83,9 @@ std::vector<std::string> fromStream(const std::string& line)
     return readsOf(is);
 }
 
-// The line and the lines after it in a block of their exact size, the last
-// line feed the block's last byte.
+// The line and the line after it, if any, in a block of their exact size,
+// the last line feed the block's last byte. The line after it is read from
+// where the line's reads left the index: it reads as it would alone.
 std::vector<std::string> inBlockBefore(const std::string& line, const std::string& after)
 {
     std::stringbuf in(line + '\n' + after);
@@ -98,7 +93,12 @@ std::vector<std::string> inBlockBefore(const std::string& line, const std::strin
     block.refill();
     WordsInBlock is(block);
     std::vector<std::string> seen = readsOf(is);
-    EXPECT_EQ(is.position(), block.position() + line.size()) << "the line feed stays unread";
+    block.passLine(is.nextWord());
+    if (block.holdsLineEnd()) {
+        WordsInBlock next(block);
+        EXPECT_EQ(readsOf(next), fromStream(after.substr(0, after.find('\n'))))
+            << "after " << testing::PrintToString(line);
+    }
     return seen;
 }
 
@@ -162,14 +162,15 @@ TEST(WordsAcrossBlocks, AddsWithTheSumsRangeChecked)
     EXPECT_EQ(sum, INT64_MIN);
 }
 
-using LookCase = WordsCase;
+using EdgeCase = WordsCase;
 
-class LookTest : public testing::TestWithParam<LookCase> {};
+class EdgeTest : public testing::TestWithParam<EdgeCase> {};
 
-// Lines at the edges of a look at 16 bytes from a word's start, which finds
-// where the word ends and where the minutes after it end: read in a block
-// alone, and before another line, they give what the string stream gives.
-TEST_P(LookTest, ReadsAsTheStringStream)
+// Lines at the edges of the fast paths (a number of one to three digits
+// read from one load of four bytes, a word's end found 16 bytes at a time)
+// and of the index's steps: read in a block alone, and before another
+// line, they give what the string stream gives.
+TEST_P(EdgeTest, ReadsAsTheStringStream)
 {
     const std::string& line = GetParam().line;
     const std::vector<std::string> expected = fromStream(line);
@@ -179,41 +180,41 @@ TEST_P(LookTest, ReadsAsTheStringStream)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, LookTest,
+    Lines, EdgeTest,
     testing::Values(
-        LookCase{"PairsThenFavourite", "A1 d1 RTL 120 M1 45 NG"}, LookCase{"NoPairs", "A d F"},
-        LookCase{"NoFavourite", "A d K 100 L 70"}, LookCase{"OneTwoAndThreeDigits", "A d K 1 L 22 M 333 F"},
-        LookCase{"LeadingZeros", "A d K 007 L 0 F"}, LookCase{"ANumberAsChannel", "A d 100 200 F"},
-        LookCase{"EightBitBytes", "\xC3\x81 d \xC3\x93 100 \xC3\x89"},
-        LookCase{"PairOfFifteenBytes", "A d Discovery12 999 F"},
-        LookCase{"PairOfSixteenBytes", "A d Discovery123 999 F"},
+        EdgeCase{"PairsThenFavourite", "A1 d1 RTL 120 M1 45 NG"}, EdgeCase{"NoPairs", "A d F"},
+        EdgeCase{"NoFavourite", "A d K 100 L 70"}, EdgeCase{"OneTwoAndThreeDigits", "A d K 1 L 22 M 333 F"},
+        EdgeCase{"LeadingZeros", "A d K 007 L 0 F"}, EdgeCase{"ANumberAsChannel", "A d 100 200 F"},
+        EdgeCase{"EightBitBytes", "\xC3\x81 d \xC3\x93 100 \xC3\x89"},
+        EdgeCase{"PairOfFifteenBytes", "A d Discovery12 999 F"},
+        EdgeCase{"PairOfSixteenBytes", "A d Discovery123 999 F"},
         // The minutes go on past the 16 bytes from their channel.
-        LookCase{"MinutesPastTheLook", "A d Discovery1234 12345 F"},
-        LookCase{"MinutesEndingAtTheLooksEnd", "A d Discovery12 12345 F"},
-        LookCase{"SixtyAndFiftyNine", "A d K 60 L 59 F"},
-        LookCase{"DateOfSixteenBytes", "A 2026-10-10-10-10 F"},
-        LookCase{"DateEndingAtByte31", "ABCDEFGHIJKLMNO 2026-10-10-10-1 F"},
-        LookCase{"DateEndingAtByte32", "ABCDEFGHIJKLMNO 2026-10-10-10-10 F"},
-        LookCase{"NoDateAfterABlankAtByte15", "ABCDEFGHIJKLMNO  d F"},
-        LookCase{"FavouriteOfSixteenBytes", "A d Discovery1234567"}, LookCase{"EmptyLine", ""},
-        LookCase{"OnlyIdentifier", "A"}, LookCase{"OnlyIdentifierAndDate", "A d"},
-        LookCase{"LeadingBlank", " A d F"}, LookCase{"TwoCarriageReturns", "A d K 100 F\r\r"},
-        LookCase{"WordOfFifteenBytes", "ABCDEFGHIJKLMNO d F"},
-        LookCase{"WordOfSixteenBytes", "ABCDEFGHIJKLMNOP d F"},
-        LookCase{"WordOfSeventeenBytes", "ABCDEFGHIJKLMNOPQ d K 5 F"},
-        LookCase{"LongWords", "identifier-of-many-bytes date-of-many-bytes channel-of-many-bytes 45 F"},
-        LookCase{"TwoBlanks", "A  d F"}, LookCase{"TwoBlanksBeforeMinutes", "A d K  100 F"},
-        LookCase{"TwoBlanksAfterMinutes", "A d K 100  F"}, LookCase{"TrailingBlank", "A d F "},
-        LookCase{"TrailingBlankAfterMinutes", "A d K 100 "}, LookCase{"Tabs", "A\td\tK\t100\tF"},
-        LookCase{"EveryBlank", "A\vd\fK\r100\tF"}, LookCase{"CarriageReturnWithin", "A d K\r100 F"},
-        LookCase{"FourDigits", "A d K 1000 F"}, LookCase{"Plus", "A d K +5 F"},
-        LookCase{"Minus", "A d K -5 F"}, LookCase{"DigitsThenLetters", "A d K 45x F"},
-        LookCase{"NotANumber", "A d K abc L 100 F"}, LookCase{"ControlInChannel", "A d K\x01L 100 F"},
-        LookCase{"ControlEndingAWord", "A d K\x01 100 F"}, LookCase{"ControlAfterMinutes", "A d K 12\x01 F"},
-        LookCase{"NulInMinutes", std::string("A d K 1\0"
+        EdgeCase{"MinutesPastTheLook", "A d Discovery1234 12345 F"},
+        EdgeCase{"MinutesEndingAtTheLooksEnd", "A d Discovery12 12345 F"},
+        EdgeCase{"SixtyAndFiftyNine", "A d K 60 L 59 F"},
+        EdgeCase{"DateOfSixteenBytes", "A 2026-10-10-10-10 F"},
+        EdgeCase{"DateEndingAtByte31", "ABCDEFGHIJKLMNO 2026-10-10-10-1 F"},
+        EdgeCase{"DateEndingAtByte32", "ABCDEFGHIJKLMNO 2026-10-10-10-10 F"},
+        EdgeCase{"NoDateAfterABlankAtByte15", "ABCDEFGHIJKLMNO  d F"},
+        EdgeCase{"FavouriteOfSixteenBytes", "A d Discovery1234567"}, EdgeCase{"EmptyLine", ""},
+        EdgeCase{"OnlyIdentifier", "A"}, EdgeCase{"OnlyIdentifierAndDate", "A d"},
+        EdgeCase{"LeadingBlank", " A d F"}, EdgeCase{"TwoCarriageReturns", "A d K 100 F\r\r"},
+        EdgeCase{"WordOfFifteenBytes", "ABCDEFGHIJKLMNO d F"},
+        EdgeCase{"WordOfSixteenBytes", "ABCDEFGHIJKLMNOP d F"},
+        EdgeCase{"WordOfSeventeenBytes", "ABCDEFGHIJKLMNOPQ d K 5 F"},
+        EdgeCase{"LongWords", "identifier-of-many-bytes date-of-many-bytes channel-of-many-bytes 45 F"},
+        EdgeCase{"TwoBlanks", "A  d F"}, EdgeCase{"TwoBlanksBeforeMinutes", "A d K  100 F"},
+        EdgeCase{"TwoBlanksAfterMinutes", "A d K 100  F"}, EdgeCase{"TrailingBlank", "A d F "},
+        EdgeCase{"TrailingBlankAfterMinutes", "A d K 100 "}, EdgeCase{"Tabs", "A\td\tK\t100\tF"},
+        EdgeCase{"EveryBlank", "A\vd\fK\r100\tF"}, EdgeCase{"CarriageReturnWithin", "A d K\r100 F"},
+        EdgeCase{"FourDigits", "A d K 1000 F"}, EdgeCase{"Plus", "A d K +5 F"},
+        EdgeCase{"Minus", "A d K -5 F"}, EdgeCase{"DigitsThenLetters", "A d K 45x F"},
+        EdgeCase{"NotANumber", "A d K abc L 100 F"}, EdgeCase{"ControlInChannel", "A d K\x01L 100 F"},
+        EdgeCase{"ControlEndingAWord", "A d K\x01 100 F"}, EdgeCase{"ControlAfterMinutes", "A d K 12\x01 F"},
+        EdgeCase{"NulInMinutes", std::string("A d K 1\0"
                                              "2 F",
                                              11)},
-        LookCase{"NulAfterMinutes", std::string("A d K 12\0 F", 11)}),
+        EdgeCase{"NulAfterMinutes", std::string("A d K 12\0 F", 11)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Lines put together from words and separators, usual or not, alone or
@@ -244,19 +245,18 @@ TEST(WordsInBlock, ReadsAsTheStringStreamOnLinesOfEveryShape)
 }
 
 // Reads in any order, not only the grammar's: each of a word, the
-// identifier, a channel and a number after any other, on lines whose words
-// the looks at 16 bytes find, give what the string stream gives.
+// identifier, a channel and a number after any other give what the string
+// stream gives.
 TEST(WordsInBlock, ReadsInAnyOrderAsTheStringStream)
 {
     const auto reads = [](auto& is, const std::string& order) {
         std::vector<std::string> seen;
-        std::string_view w;
         std::int32_t n = 0;
         for (const char read : order) {
             bool ok = false;
             if (read == 'w') {
-                ok = is.word(w);
-                if (ok) seen.push_back("word " + std::string(w));
+                ok = is.skipWord();
+                if (ok) seen.push_back("word");
             } else if (read == 'i') {
                 ok = is.identifier();
                 seen.push_back("identifier " + std::string(is.identifierRead()));
@@ -275,7 +275,7 @@ TEST(WordsInBlock, ReadsInAnyOrderAsTheStringStream)
         return seen;
     };
     for (const std::string line : {"A 12 B 7 C", "A d K 12 L 345 M", "12 34 56 78 9", "AB CD 1 EF 22 GH",
-                                   "A1234567890123 4 B 56 C", "A d\tK 12\tL"}) {
+                                   "A1234567890123 4 B 56 C", "A d\tK 12\tL", "A 5-3 45x 7+8 -x"}) {
         for (const std::string order :
              {"iwcnw", "inwnw", "iwwnn", "icncw", "wnwnw", "innnn", "iwcnncw", "ncnwi"}) {
             std::stringbuf in(line + '\n');
@@ -292,9 +292,9 @@ TEST(WordsInBlock, ReadsInAnyOrderAsTheStringStream)
 TEST(WordsInBlock, ReadsTheWordsAndNumbersOfALine)
 {
     EXPECT_EQ(inBlock("A1\td\vK\f120\rNG  "),
-              (std::vector<std::string>{"A1", "d", "channel K", "120", "channel NG", "identifier A1",
+              (std::vector<std::string>{"A1", "word", "channel K", "120", "channel NG", "identifier A1",
                                         "last channel NG"}));
-    EXPECT_EQ(inBlock("A1 d K 45x"), (std::vector<std::string>{"A1", "d", "channel K", "45", "channel x",
+    EXPECT_EQ(inBlock("A1 d K 45x"), (std::vector<std::string>{"A1", "word", "channel K", "45", "channel x",
                                                                "identifier A1", "last channel x"}));
 }
 

@@ -1,0 +1,80 @@
+#ifndef NEZOK_READER_WORD_INDEX_H
+#define NEZOK_READER_WORD_INDEX_H
+
+// The first stage of reading a block: one pass over its bytes finds where
+// each word begins and where each line ends, as two arrays of offsets; the
+// grammar then walks them (WordsInBlock) and never looks for a boundary
+// itself. A word is a run of bytes that are no white space (see
+// white_space.h), so a word never spans a line feed.
+//
+// The pass looks at the bytes a vector at a time where the processor
+// allows: with AVX2 where the processor has it (chosen once, at the first
+// index made), else with SSE2 on x86, else a byte at a time. Each way gives
+// the same arrays; indexBytesPlain is the twin the tests compare them with.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// How far past the bytes it indexes a pass may read.
+inline constexpr std::size_t kIndexReadsPast = 64;
+
+// The room an index of `size` bytes needs in each array: one slot more than
+// the offsets it may hold, and the slots that a pass fills past them.
+inline constexpr std::size_t indexRoom(std::size_t size) { return size + 1 + 64; }
+
+// The counts of the offsets that a pass wrote.
+struct IndexCounts {
+    std::size_t starts;
+    std::size_t lineEnds;
+};
+
+// A way of the pass: writes the offset from begin of every word's first
+// byte among the `size` bytes from begin to `starts`, and of every line
+// feed to `lineEnds`, each in order, and returns their counts. The byte
+// before begin counts as white space. REQUIRES: kIndexReadsPast bytes past
+// the size can be read; each array has indexRoom(size) slots; size is below
+// 2^32.
+using IndexBytes = IndexCounts (*)(const char* begin, std::size_t size, std::uint32_t* starts,
+                                   std::uint32_t* lineEnds);
+
+IndexCounts indexBytesPlain(const char* begin, std::size_t size, std::uint32_t* starts,
+                            std::uint32_t* lineEnds);
+
+// The ways of the pass that the processor running the program can take,
+// the widest first, ending with nullptr: each of them, and the plain one,
+// gives the same arrays.
+const IndexBytes* indexWays();
+
+// The index of the words and line ends of one block, in arrays of their own
+// that are reused from one block to the next.
+class WordIndex {
+public:
+    // Room for the index of up to `most` bytes. REQUIRES: most is below 2^32.
+    explicit WordIndex(std::size_t most);
+    WordIndex(const WordIndex&) = delete;
+    WordIndex& operator=(const WordIndex&) = delete;
+
+    // Indexes the `size` bytes from begin with the widest way the processor
+    // has; after it, wordStart(wordCount()) is past every offset of them,
+    // so that a walk over the words stops there.
+    // REQUIRES: size is at most the most given; kIndexReadsPast bytes past
+    // it can be read.
+    void build(const char* begin, std::size_t size);
+
+    // The offset of word k's first byte. REQUIRES: k <= wordCount().
+    std::uint32_t wordStart(std::size_t k) const { return _starts[k]; }
+    std::size_t wordCount() const { return _counts.starts; }
+
+    // The offset of line j's line feed. REQUIRES: j < lineCount().
+    std::uint32_t lineEnd(std::size_t j) const { return _lineEnds[j]; }
+    std::size_t lineCount() const { return _counts.lineEnds; }
+
+private:
+    std::unique_ptr<std::uint32_t[]> _starts;
+    std::unique_ptr<std::uint32_t[]> _lineEnds;
+    IndexCounts _counts;
+    IndexBytes _way;
+};
+
+#endif

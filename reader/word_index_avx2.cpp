@@ -1,0 +1,73 @@
+// The pass of word_index.h with AVX2, 32 bytes a compare, and BMI1 and
+// POPCNT for the masks: two compares a step of 64 bytes where the
+// processor's words are 64 bits, one a step of 32 bytes where they are 32.
+// This file alone is compiled for those instruction sets, and the program
+// runs it only where the processor has them (bytes::processorHasAvx2): so it
+// uses nothing of the program's but its own internal code and the
+// instruction set's intrinsics, none of which another file could be given.
+
+#include "reader/word_index.h"
+
+#if defined(__AVX2__) && defined(__BMI__) && defined(__POPCNT__)
+
+#include <climits>
+#include <cstdint>
+#include <immintrin.h>
+
+#include "reader/index_pass.h"
+
+namespace {
+
+// White space and line feeds among the 32 bytes from p, as two masks of 32
+// bits. Each white space byte is the one of its low half in a table of 16;
+// a byte above 127 looks up zero, which it is not.
+inline void classify32(const char* p, std::uint32_t& space, std::uint32_t& lineFeeds)
+{
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i table =
+        _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0,  //
+                         ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0);
+    const __m256i white = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(table, v), v);
+    space = static_cast<std::uint32_t>(_mm256_movemask_epi8(white));
+    lineFeeds =
+        static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n'))));
+}
+
+#if UINTPTR_MAX > 0xFFFFFFFFU
+struct Avx2Look {
+    using Mask = std::uint64_t;
+    static constexpr unsigned kStartsAlways = 16;
+    static constexpr unsigned kLineEndsAlways = 2;
+
+    static void classify(const char* p, Mask& space, Mask& lineFeeds)
+    {
+        std::uint32_t s0 = 0, l0 = 0, s1 = 0, l1 = 0;
+        classify32(p, s0, l0);
+        classify32(p + 32, s1, l1);
+        space = s0 | Mask{s1} << 32;
+        lineFeeds = l0 | Mask{l1} << 32;
+    }
+    static unsigned lowestBit(Mask bits) { return static_cast<unsigned>(_tzcnt_u64(bits)); }
+    static unsigned popCount(Mask bits) { return static_cast<unsigned>(_mm_popcnt_u64(bits)); }
+};
+#else
+struct Avx2Look {
+    using Mask = std::uint32_t;
+    static constexpr unsigned kStartsAlways = 8;
+    static constexpr unsigned kLineEndsAlways = 1;
+
+    static void classify(const char* p, Mask& space, Mask& lineFeeds) { classify32(p, space, lineFeeds); }
+    static unsigned lowestBit(Mask bits) { return _tzcnt_u32(bits); }
+    static unsigned popCount(Mask bits) { return static_cast<unsigned>(_mm_popcnt_u32(bits)); }
+};
+#endif
+
+}  // namespace
+
+IndexCounts indexBytesAvx2(const char* begin, std::size_t size, std::uint32_t* starts,
+                           std::uint32_t* lineEnds)
+{
+    return indexWith<Avx2Look>(begin, size, starts, lineEnds);
+}
+
+#endif
