@@ -28,10 +28,12 @@ namespace io {
 // text that fits is held, even one that fills the buffer.
 //
 // Where the output is a regular file (see port::WriteCall::fileOffset), the
-// buffer holds two blocks, and only what ends at a multiple of a block of
-// the file is written then, the rest kept at the buffer's front: so every
-// write but the one of sync() ends there, as the file system takes writes
-// best. A text larger than the room left goes through the buffer so.
+// buffer holds two blocks and some room more, and only what ends at a
+// multiple of a block of the file is written then, the rest kept at the
+// buffer's front: so every write but the one of sync() ends there, as the
+// file system takes writes best, and mostly two blocks go out at a time,
+// little being kept. A text larger than the room left goes through the
+// buffer so.
 //
 // A write that fails, in full or in part, makes sync() return -1, xsputn
 // return a short count and overflow return eof; what was not written is
@@ -64,9 +66,15 @@ private:
     std::size_t held() const { return static_cast<std::size_t>(pptr() - pbase()); }
     std::size_t roomLeft() const { return static_cast<std::size_t>(epptr() - pptr()); }
 
+    // The room past two blocks that a regular file's buffer has: more than
+    // a usual test line takes, so that a full buffer holds the end of the
+    // second block.
+    static constexpr std::size_t kRoomPastBlocks = 4096;
+
     port::WriteCall& _call;
-    std::optional<std::uint64_t> _fileOffset;    // on a regular file, where the next write lands
-    std::array<char, 2 * kBlockSize> _buffer{};  // about the test lines of a block of the survey, or two
+    std::optional<std::uint64_t> _fileOffset;  // on a regular file, where the next write lands
+    // About the test lines of a block of the survey, or of two.
+    std::array<char, 2 * kBlockSize + kRoomPastBlocks> _buffer{};
 };
 
 }  // namespace io

@@ -7,7 +7,7 @@
 Block::Block(std::streambuf& in, std::size_t blockSize)
     : _in(in), _blockSize(blockSize), _bytes(blockSize + 1 + kReadPast), _index(blockSize)
 {
-    assert(blockSize > 0 && blockSize < (std::uint64_t{1} << 32));
+    assert(blockSize > 0 && blockSize <= kMostIndexed);
     setBlock(0);
 }
 
@@ -27,7 +27,7 @@ void Block::setBlock(std::size_t size)
 void Block::passLineFeed()
 {
     assert(peek() == '\n' && !atEnd());
-    const auto lineFeed = static_cast<std::uint32_t>(_p - begin());
+    const auto lineFeed = static_cast<std::size_t>(_p - begin());
     assert(_index.lineEnd(_line) == lineFeed);
     while (_index.wordStart(_word) < lineFeed) ++_word;
     ++_line;

@@ -30,7 +30,7 @@ public:
         kFindSpaceReadsPast > kIndexReadsPast ? kFindSpaceReadsPast : kIndexReadsPast;
 
     // Reads nothing yet: the block is empty.
-    // REQUIRES: blockSize is at least 1 and below 2^32.
+    // REQUIRES: blockSize is at least 1 and at most kMostIndexed.
     Block(std::streambuf& in, std::size_t blockSize);
     Block(const Block&) = delete;
     Block& operator=(const Block&) = delete;
@@ -70,7 +70,7 @@ public:
     // The line at the position, as the index has it: its first word not yet
     // passed, and its line feed. REQUIRES: holdsLineEnd().
     std::size_t wordHere() const { return _word; }
-    std::uint32_t lineEndHere() const
+    std::size_t lineEndHere() const
     {
         assert(holdsLineEnd());
         return _index.lineEnd(_line);

@@ -8,29 +8,84 @@
 // linkage, so that each file's copy is compiled for that file's instruction
 // set and none is taken for another's.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "reader/word_index.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// For each byte value, the offsets of its bits that are set, lowest first,
+// in 8 slots, and their count: the word starts of 8 bytes are put as one
+// move of 16 bytes, with no branch and no chain from one to the next.
+struct BitsOfByte {
+    alignas(16) std::array<std::array<Offset, 8>, 256> offsets;
+    std::array<std::uint8_t, 256> counts;
+};
+
+constexpr BitsOfByte kBitsOfByte = [] {
+    BitsOfByte bits{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        unsigned count = 0;
+        for (unsigned bit = 0; bit < 8; ++bit)
+            if ((byte >> bit & 1U) != 0) bits.offsets[byte][count++] = static_cast<Offset>(bit);
+        bits.counts[byte] = static_cast<std::uint8_t>(count);
+    }
+    return bits;
+}();
+
+#if defined(__SSE2__)
+// The puts of putEvery with SSE2 (which AVX2 takes in): the 8 offsets at
+// `eight`, each plus the step's base and 8 for each byte of the mask before
+// them, put to out with one move of 16 bytes.
+struct PutWithSse2 {
+    static __m128i bases(Offset base) { return _mm_set1_epi16(static_cast<short>(base)); }
+    static void putEight(const Offset* eight, __m128i bases, unsigned byte, Offset* out)
+    {
+        const __m128i offsets = _mm_load_si128(reinterpret_cast<const __m128i*>(eight));
+        const __m128i moved = _mm_add_epi16(bases, _mm_set1_epi16(static_cast<short>(8 * byte)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi16(offsets, moved));
+    }
+};
+#endif
+
+// Writes base + i for each bit i set in bits, lowest first, to out, 8 bits
+// at a time; returns their count. Each 8 bits write 8 slots, whatever their
+// count. REQUIRES: out has room for the count and 8 slots more.
+template <class Look, class Mask>
+inline std::size_t putEvery(Mask bits, Offset base, Offset* out)
+{
+    const auto bases = Look::bases(base);
+    std::size_t count = 0;
+    for (unsigned byte = 0; byte < sizeof(Mask); ++byte) {
+        const auto eight = static_cast<unsigned>(bits >> 8 * byte & 0xFFU);
+        Look::putEight(kBitsOfByte.offsets[eight].data(), bases, byte, out + count);
+        count += kBitsOfByte.counts[eight];
+    }
+    return count;
+}
 
 // Writes base + i for each bit i set in bits, lowest first, to out; returns
 // their count. The first kAlways slots are written whatever the count, with
-// no branch, and a branch is taken only where more bits are set: the count
-// follows the text, with no pattern that a branch could predict.
+// no branch, and a branch is taken only where more bits are set: for bits
+// that are mostly few, as line feeds are.
 // REQUIRES: out has room for kAlways slots, and for as many as the count.
 template <unsigned kAlways, class Look, class Mask>
-inline std::size_t flatten(Mask bits, std::uint32_t base, std::uint32_t* out)
+inline std::size_t putFew(Mask bits, Offset base, Offset* out)
 {
     const unsigned count = Look::popCount(bits);
     for (unsigned i = 0; i < kAlways; ++i) {
-        out[i] = base + Look::lowestBit(bits);
+        out[i] = static_cast<Offset>(base + Look::lowestBit(bits));
         bits &= bits - 1;
     }
     if (count > kAlways) {
         for (unsigned i = kAlways; bits != 0; ++i) {
-            out[i] = base + Look::lowestBit(bits);
+            out[i] = static_cast<Offset>(base + Look::lowestBit(bits));
             bits &= bits - 1;
         }
     }
@@ -40,7 +95,7 @@ inline std::size_t flatten(Mask bits, std::uint32_t base, std::uint32_t* out)
 // The pass over the `size` bytes from begin, one step of the look at a
 // time; the last step's bits past the size count as white space.
 template <class Look>
-IndexCounts indexWith(const char* begin, std::size_t size, std::uint32_t* starts, std::uint32_t* lineEnds)
+IndexCounts indexWith(const char* begin, std::size_t size, Offset* starts, Offset* lineEnds)
 {
     using Mask = typename Look::Mask;
     constexpr std::size_t kStep = sizeof(Mask) * 8;
@@ -57,9 +112,9 @@ IndexCounts indexWith(const char* begin, std::size_t size, std::uint32_t* starts
         }
         const Mask wordStarts = ~space & (space << 1 | spaceBefore);
         spaceBefore = space >> (kStep - 1);
-        const auto base = static_cast<std::uint32_t>(at);
-        counts.starts += flatten<Look::kStartsAlways, Look>(wordStarts, base, starts + counts.starts);
-        counts.lineEnds += flatten<Look::kLineEndsAlways, Look>(lineFeeds, base, lineEnds + counts.lineEnds);
+        const auto base = static_cast<Offset>(at);
+        counts.starts += putEvery<Look>(wordStarts, base, starts + counts.starts);
+        counts.lineEnds += putFew<Look::kLineEndsAlways, Look>(lineFeeds, base, lineEnds + counts.lineEnds);
     }
     return counts;
 }

@@ -23,8 +23,8 @@ public:
     };
 
     // Reads the lines of a text that cannot fail, as it is; reads nothing
-    // yet. REQUIRES: in outlives the reader; blockSize is at least 1 and
-    // below 2^32.
+    // yet. REQUIRES: in outlives the reader; blockSize is at least 1 and at
+    // most kMostIndexed (see WordIndex).
     explicit LineReader(std::streambuf& in, std::size_t blockSize = kBlockSize) : _block(in, blockSize) {}
 
     // Opens the survey's text (see SurveyText::open), which looks at its

@@ -6,23 +6,20 @@
 #include "reader/white_space.h"
 
 #if defined(__SSE2__)
-IndexCounts indexBytesSse2(const char* begin, std::size_t size, std::uint32_t* starts,
-                           std::uint32_t* lineEnds);
+IndexCounts indexBytesSse2(const char* begin, std::size_t size, Offset* starts, Offset* lineEnds);
 #endif
 #if defined(NEZOK_INDEX_AVX2)
-IndexCounts indexBytesAvx2(const char* begin, std::size_t size, std::uint32_t* starts,
-                           std::uint32_t* lineEnds);
+IndexCounts indexBytesAvx2(const char* begin, std::size_t size, Offset* starts, Offset* lineEnds);
 #endif
 
-IndexCounts indexBytesPlain(const char* begin, std::size_t size, std::uint32_t* starts,
-                            std::uint32_t* lineEnds)
+IndexCounts indexBytesPlain(const char* begin, std::size_t size, Offset* starts, Offset* lineEnds)
 {
     IndexCounts counts = {};
     bool spaceBefore = true;
     for (std::size_t at = 0; at < size; ++at) {
         const bool space = isSpace(begin[at]);
-        if (!space && spaceBefore) starts[counts.starts++] = static_cast<std::uint32_t>(at);
-        if (begin[at] == '\n') lineEnds[counts.lineEnds++] = static_cast<std::uint32_t>(at);
+        if (!space && spaceBefore) starts[counts.starts++] = static_cast<Offset>(at);
+        if (begin[at] == '\n') lineEnds[counts.lineEnds++] = static_cast<Offset>(at);
         spaceBefore = space;
     }
     return counts;
@@ -45,16 +42,17 @@ const IndexBytes* indexWays()
 }
 
 WordIndex::WordIndex(std::size_t most)
-    : _starts(new std::uint32_t[indexRoom(most)]),
-      _lineEnds(new std::uint32_t[indexRoom(most)]),
+    : _starts(new Offset[indexRoom(most)]),
+      _lineEnds(new Offset[indexRoom(most)]),
       _counts(),
       _way(indexWays()[0])
 {
-    assert(most < (std::uint64_t{1} << 32));
+    assert(most <= kMostIndexed);
 }
 
 void WordIndex::build(const char* begin, std::size_t size)
 {
     _counts = _way(begin, size, _starts.get(), _lineEnds.get());
-    _starts[_counts.starts] = static_cast<std::uint32_t>(size);
+    // The last line feed, or where there is none, the start.
+    _starts[_counts.starts] = static_cast<Offset>(_counts.lineEnds > 0 ? _lineEnds[_counts.lineEnds - 1] : 0);
 }

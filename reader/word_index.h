@@ -16,6 +16,10 @@
 #include <cstdint>
 #include <memory>
 
+// An offset of a byte among those indexed, which are at most kMostIndexed.
+using Offset = std::uint16_t;
+inline constexpr std::size_t kMostIndexed = std::size_t{1} << 16;
+
 // How far past the bytes it indexes a pass may read.
 inline constexpr std::size_t kIndexReadsPast = 64;
 
@@ -33,13 +37,11 @@ struct IndexCounts {
 // byte among the `size` bytes from begin to `starts`, and of every line
 // feed to `lineEnds`, each in order, and returns their counts. The byte
 // before begin counts as white space. REQUIRES: kIndexReadsPast bytes past
-// the size can be read; each array has indexRoom(size) slots; size is below
-// 2^32.
-using IndexBytes = IndexCounts (*)(const char* begin, std::size_t size, std::uint32_t* starts,
-                                   std::uint32_t* lineEnds);
+// the size can be read; each array has indexRoom(size) slots; size is at
+// most kMostIndexed.
+using IndexBytes = IndexCounts (*)(const char* begin, std::size_t size, Offset* starts, Offset* lineEnds);
 
-IndexCounts indexBytesPlain(const char* begin, std::size_t size, std::uint32_t* starts,
-                            std::uint32_t* lineEnds);
+IndexCounts indexBytesPlain(const char* begin, std::size_t size, Offset* starts, Offset* lineEnds);
 
 // The ways of the pass that the processor running the program can take,
 // the widest first, ending with nullptr: each of them, and the plain one,
@@ -50,29 +52,31 @@ const IndexBytes* indexWays();
 // that are reused from one block to the next.
 class WordIndex {
 public:
-    // Room for the index of up to `most` bytes. REQUIRES: most is below 2^32.
+    // Room for the index of up to `most` bytes. REQUIRES: most is at most
+    // kMostIndexed.
     explicit WordIndex(std::size_t most);
     WordIndex(const WordIndex&) = delete;
     WordIndex& operator=(const WordIndex&) = delete;
 
     // Indexes the `size` bytes from begin with the widest way the processor
-    // has; after it, wordStart(wordCount()) is past every offset of them,
-    // so that a walk over the words stops there.
+    // has; after it, wordStart(wordCount()) is at or past every line end, so
+    // that a walk over a line's words stops there (no word starts at a line
+    // feed).
     // REQUIRES: size is at most the most given; kIndexReadsPast bytes past
     // it can be read.
     void build(const char* begin, std::size_t size);
 
     // The offset of word k's first byte. REQUIRES: k <= wordCount().
-    std::uint32_t wordStart(std::size_t k) const { return _starts[k]; }
+    std::size_t wordStart(std::size_t k) const { return _starts[k]; }
     std::size_t wordCount() const { return _counts.starts; }
 
     // The offset of line j's line feed. REQUIRES: j < lineCount().
-    std::uint32_t lineEnd(std::size_t j) const { return _lineEnds[j]; }
+    std::size_t lineEnd(std::size_t j) const { return _lineEnds[j]; }
     std::size_t lineCount() const { return _counts.lineEnds; }
 
 private:
-    std::unique_ptr<std::uint32_t[]> _starts;
-    std::unique_ptr<std::uint32_t[]> _lineEnds;
+    std::unique_ptr<Offset[]> _starts;
+    std::unique_ptr<Offset[]> _lineEnds;
     IndexCounts _counts;
     IndexBytes _way;
 };

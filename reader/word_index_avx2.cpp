@@ -34,9 +34,8 @@ inline void classify32(const char* p, std::uint32_t& space, std::uint32_t& lineF
 }
 
 #if UINTPTR_MAX > 0xFFFFFFFFU
-struct Avx2Look {
+struct Avx2Look : PutWithSse2 {
     using Mask = std::uint64_t;
-    static constexpr unsigned kStartsAlways = 16;
     static constexpr unsigned kLineEndsAlways = 2;
 
     static void classify(const char* p, Mask& space, Mask& lineFeeds)
@@ -51,9 +50,8 @@ struct Avx2Look {
     static unsigned popCount(Mask bits) { return static_cast<unsigned>(_mm_popcnt_u64(bits)); }
 };
 #else
-struct Avx2Look {
+struct Avx2Look : PutWithSse2 {
     using Mask = std::uint32_t;
-    static constexpr unsigned kStartsAlways = 8;
     static constexpr unsigned kLineEndsAlways = 1;
 
     static void classify(const char* p, Mask& space, Mask& lineFeeds) { classify32(p, space, lineFeeds); }
@@ -64,8 +62,7 @@ struct Avx2Look {
 
 }  // namespace
 
-IndexCounts indexBytesAvx2(const char* begin, std::size_t size, std::uint32_t* starts,
-                           std::uint32_t* lineEnds)
+IndexCounts indexBytesAvx2(const char* begin, std::size_t size, Offset* starts, Offset* lineEnds)
 {
     return indexWith<Avx2Look>(begin, size, starts, lineEnds);
 }

@@ -32,9 +32,8 @@ inline void classify16(const char* p, unsigned& space, unsigned& lineFeeds)
 }
 
 #if UINTPTR_MAX > 0xFFFFFFFFU
-struct Sse2Look {
+struct Sse2Look : PutWithSse2 {
     using Mask = std::uint64_t;
-    static constexpr unsigned kStartsAlways = 16;
     static constexpr unsigned kLineEndsAlways = 2;
 
     static void classify(const char* p, Mask& space, Mask& lineFeeds)
@@ -55,9 +54,8 @@ struct Sse2Look {
     static unsigned popCount(Mask bits) { return bytes::popCountPlain(bits); }
 };
 #else
-struct Sse2Look {
+struct Sse2Look : PutWithSse2 {
     using Mask = std::uint32_t;
-    static constexpr unsigned kStartsAlways = 8;
     static constexpr unsigned kLineEndsAlways = 1;
 
     static void classify(const char* p, Mask& space, Mask& lineFeeds)
@@ -76,8 +74,7 @@ struct Sse2Look {
 
 }  // namespace
 
-IndexCounts indexBytesSse2(const char* begin, std::size_t size, std::uint32_t* starts,
-                           std::uint32_t* lineEnds)
+IndexCounts indexBytesSse2(const char* begin, std::size_t size, Offset* starts, Offset* lineEnds)
 {
     return indexWith<Sse2Look>(begin, size, starts, lineEnds);
 }

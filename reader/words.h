@@ -94,7 +94,7 @@ public:
     }
 
     // A line that the block holds whole has fewer pairs than the block has
-    // bytes, at most 2^32 (see Block): its sum stays far within 64 bits, so
+    // bytes, at most 2^16 (see Block): its sum stays far within 64 bits, so
     // no add can fail.
     static bool add(std::int64_t& sum, std::int32_t n)
     {
@@ -123,8 +123,8 @@ private:
             _rest = nullptr;
             return true;
         }
-        const std::uint32_t at = _index.wordStart(_word);
-        if (at > _lineEnd) return false;
+        const std::size_t at = _index.wordStart(_word);
+        if (at >= _lineEnd) return false;
         ++_word;
         begin = _bytes + at;
         return true;
@@ -140,7 +140,7 @@ private:
     const char* _bytes;
     const WordIndex& _index;
     std::size_t _word;            // the index's next word
-    std::uint32_t _lineEnd;       // the offset of the line's line feed
+    std::size_t _lineEnd;         // the offset of the line's line feed
     const char* _identifier;      // the identifier's first byte; the line feed until one is read
     const char* _channel;         // the last channel's first byte; the line feed until one is read
     const char* _rest = nullptr;  // the rest of a word that a number began
