@@ -40,7 +40,7 @@ LineFields interpret(Words& is)
         // The least value read, kept with no branch: which values clear the
         // flag follows no pattern.
         std::int32_t least = kFlagMinutes;
-        while (is.channel() && is.number(minutes)) {
+        while (is.pair(minutes)) {
             if (!is.add(line.sum, minutes)) {
                 line.sumOutOfRange = true;
                 break;

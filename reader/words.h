@@ -15,6 +15,8 @@
 //   number(n)     skip white space, then take an optional sign and the
 //                 longest run of digits; fail if there is no digit or the
 //                 value is outside the range of n.
+//   pair(n)       channel() and then number(n), as one read: fail if either
+//                 fails.
 //   skipRest()    pass what is left of the line, up to its line feed.
 //   add(sum, n)   add the minutes n to the line's sum; false, leaving sum as
 //                 it was, if the result is beyond its range.
@@ -66,20 +68,42 @@ public:
         return next(word);
     }
 
-    bool channel() { return next(_channel); }
+    bool channel()
+    {
+        const char* begin = nullptr;
+        if (!next(begin)) return false;
+        _channel = begin;
+        _channelWord = kNoWord;
+        return true;
+    }
 
-    std::string_view lastChannel() const { return wordFrom(_channel); }
+    std::string_view lastChannel() const
+    {
+        return wordFrom(_channelWord == kNoWord ? _channel : _bytes + _index.wordStart(_channelWord));
+    }
+
+    // Mostly a channel and minutes of one to three digits, two whole words
+    // of the index on the line: both are taken with one look at the index,
+    // and the channel is found only if it is asked for, as the last one.
+    bool pair(std::int32_t& n)
+    {
+        const std::size_t minutesAt = _index.wordStart(_word + 1);
+        std::uint32_t value = 0;
+        if (bytes::mostly(_rest == nullptr && minutesAt < _lineEnd && shortMinutesAt(_bytes + minutesAt, value))) {
+            _channelWord = _word;
+            _word += 2;
+            n = static_cast<std::int32_t>(value);
+            return true;
+        }
+        return channel() && number(n);
+    }
 
     bool number(std::int32_t& n)
     {
         const char* p = nullptr;
         if (!next(p)) return false;
-        // Mostly the word is one to three digits: read from one load of four
-        // bytes, which the block's bytes past its limit allow.
-        static_assert(Block::kReadPast >= 4);
         std::uint32_t value = 0;
-        const unsigned digits = shortDigitsAt(p, value);
-        if (bytes::mostly(digits != 0 && isSpace(p[digits]))) {
+        if (bytes::mostly(shortMinutesAt(p, value))) {
             n = static_cast<std::int32_t>(value);
             return true;
         }
@@ -130,6 +154,16 @@ private:
         return true;
     }
 
+    // Mostly minutes are a word of one to three digits: then true, with
+    // their value. They are read with one load of four bytes, which the
+    // block's bytes past its limit allow.
+    static bool shortMinutesAt(const char* p, std::uint32_t& value)
+    {
+        static_assert(Block::kReadPast >= 4);
+        const unsigned digits = shortDigitsAt(p, value);
+        return digits != 0 && isSpace(p[digits]);
+    }
+
     // The word that begins at begin: up to the next white space, which the
     // line feed is at the latest.
     static std::string_view wordFrom(const char* begin)
@@ -141,9 +175,13 @@ private:
     const WordIndex& _index;
     std::size_t _word;            // the index's next word
     std::size_t _lineEnd;         // the offset of the line's line feed
+    static constexpr std::size_t kNoWord = ~std::size_t{0};
+
     const char* _identifier;      // the identifier's first byte; the line feed until one is read
-    const char* _channel;         // the last channel's first byte; the line feed until one is read
-    const char* _rest = nullptr;  // the rest of a word that a number began
+    const char* _channel;         // the last channel's first byte, where _channelWord is kNoWord;
+                                  // the line feed until one is read
+    std::size_t _channelWord = kNoWord;  // the index's word of the last channel, if pair() took it
+    const char* _rest = nullptr;         // the rest of a word that a number began
 };
 
 // The buffers that words read across blocks are put together in, kept from
@@ -193,6 +231,8 @@ public:
     // across blocks is mostly a long one, whose pairs are read best by calls
     // to code of their own.
     NEZOK_NOINLINE bool number(std::int32_t& n);
+
+    bool pair(std::int32_t& n) { return channel() && number(n); }
 
     static bool add(std::int64_t& sum, std::int32_t n) { return addMinutes(sum, n); }
 
