@@ -21,7 +21,7 @@
 
 // One respondent's one week: the record of one line.
 struct nezo {
-    ShortText id;             // the line's first word
+    ShortText id;             // the line's first word; a line of no words keeps the one before (see read)
     bool mind60 = false;      // the line's flag, as the grammar gives it (see kFlagMinutes)
     std::int64_t sumido = 0;  // the sum of the line's minutes values
     ShortText kedvenc;        // the week's favourite channel
