@@ -7,6 +7,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -69,9 +70,13 @@ public:
 
     // Loads the first line, after what the survey's first bytes say of its
     // text (see SurveyText); the survey is not rewound. Same contract as
-    // next(), and REQUIRES: called once, before next().
+    // next(), and REQUIRES: called once, before next(). A second call would
+    // open the text again where the reading stands, and read on as if from
+    // its start: it is checked in every build, and ends the program at once
+    // (std::abort), as an error of the program itself.
     void first()
     {
+        if (_lines) std::abort();
         _lines.emplace(_text);
         next();
     }

@@ -64,7 +64,8 @@ public:
     valaszoloEnor(const valaszoloEnor&) = delete;
     valaszoloEnor& operator=(const valaszoloEnor&) = delete;
 
-    // Loads the first respondent. Same contract as next().
+    // Loads the first respondent. Same contract as next(), and REQUIRES:
+    // called once, before next(), as nezoEnor::first() checks.
     void first()
     {
         y.first();

@@ -11,7 +11,8 @@
 
 #include "texts.h"
 
-inline std::string recordEcho(const std::string& id, std::int64_t sum, const std::string& favourite, bool flag)
+inline std::string recordEcho(const std::string& id, std::int64_t sum, const std::string& favourite,
+                              bool flag)
 {
     std::ostringstream out;
     return texts::record(out, id, sum, favourite, flag).str();

@@ -228,6 +228,23 @@ TEST(NezoEnor, UntiesTheSurveyWhenItGoes)
     EXPECT_EQ(in.source.sbumpc(), 'C');
 }
 
+#if GTEST_HAS_DEATH_TEST
+// A second first() is an error of the program: it ends, in every build,
+// rather than read on from where the reading stands as if from the start.
+TEST(NezoEnorDeathTest, ASecondFirstEndsTheProgram)
+{
+    EXPECT_DEATH(
+        {
+            StringSource in("A d F\nB d F\n");
+            StringOutput out;
+            nezoEnor t(in, out);
+            t.first();
+            t.first();
+        },
+        "");
+}
+#endif
+
 TEST(NezoEnor, ReadsTheFileItIsNamedAndEchoesToStandardOutput)
 {
     const SurveyFile file("A d K 600 NG\n");

@@ -191,11 +191,10 @@ TEST(ValaszoloEnor, WritesOutBeforeEachRead)
     ASSERT_FALSE(t.end());
     t.next();
     out.pubsync();
-    EXPECT_EQ(events,
-              (Events{"read", "write " + recordEcho("A", 700, "NG", true), "read",
-                      "write " + recordEcho("A", 600, "F", true), "read",
-                      "write " + recordEcho("B", 100, "F", true) + respondentEcho("A", true, true), "read",
-                      "write " + respondentEcho("B", false, false)}));
+    EXPECT_EQ(events, (Events{"read", "write " + recordEcho("A", 700, "NG", true), "read",
+                              "write " + recordEcho("A", 600, "F", true), "read",
+                              "write " + recordEcho("B", 100, "F", true) + respondentEcho("A", true, true),
+                              "read", "write " + respondentEcho("B", false, false)}));
 }
 
 // A survey that one read brings whole, up to the empty line that ends its

@@ -49,7 +49,10 @@ public:
         texts::record(_expected, id, sum, favourite, all60);
     }
 
-    void respondent(const std::string& id, bool all600, bool ng) { texts::respondent(_expected, id, all600, ng); }
+    void respondent(const std::string& id, bool all600, bool ng)
+    {
+        texts::respondent(_expected, id, all600, ng);
+    }
 
     void found(const std::string& id) { texts::found(_expected, id); }
 
