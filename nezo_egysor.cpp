@@ -34,9 +34,9 @@ inline bool nezoEnor::read()
     LineFields line;
     const bool read = _lines->read(line);
     // A line cut short by a failure, or whose minutes add up beyond the
-    // range of sumido, is no line of the survey: one check for both.
-    if (_lines->fault() != LineReader::None)
-        throw _lines->fault() == LineReader::SumOutOfRange ? SumOutOfRange : InputReadError;
+    // range of sumido, is no line of the survey: the survey cannot be read
+    // on, either way.
+    if (_lines->fault() != LineReader::None) throw InputReadError;
     if (!read) return false;
     // The grammar leaves a line of no words without an identifier; the
     // record decides it here: the line keeps the identifier of the line

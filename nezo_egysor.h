@@ -44,10 +44,12 @@ struct nezo {
 // at its first exactly empty line.
 class nezoEnor {
 public:
+    // What cannot be done with the survey's file. Its problem is said the
+    // same either way (see main.cpp's run).
     enum FileError {
         MissingInputFile = 0,  // the file cannot be opened
-        InputReadError = 1,    // the file opened, but a read failed or its text is not valid UTF-16
-        SumOutOfRange = 2,     // a line's minutes add up beyond 64 bits
+        InputReadError = 1,    // it opened, but cannot be read on: a read failed, its text is not
+                               // valid UTF-16, or a line's minutes add up beyond 64 bits
     };
 
     // Opens the file named str, a name as read from standard input (see
@@ -87,10 +89,10 @@ public:
     // moments that io/write_out.h names: at the latest before the next read
     // of the survey or of standard input.
     // Throws InputReadError if the survey cannot be read on (a line cut
-    // short by the failure gives no record), SumOutOfRange if the line's
-    // minutes add up beyond the range of sumido, std::ios_base::failure if
-    // the output cannot be written (see io/write_out.h), and std::bad_alloc
-    // if a word is longer than the memory left (no limit is set on one);
+    // short by a failed read, or whose minutes add up beyond the range of
+    // sumido, gives no record), std::ios_base::failure if the output cannot
+    // be written (see io/write_out.h), and std::bad_alloc if a word is
+    // longer than the memory left (no limit is set on one);
     // what was written before stays, and nothing more of the survey is read.
     // REQUIRES: end() is false, except on the call that first() makes.
     void next();

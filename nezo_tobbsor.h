@@ -78,10 +78,9 @@ public:
     // its run, or end() is true and nothing was echoed. The respondent whose
     // run reaches the end of the data is still handed out; the call after it
     // ends the walk.
-    // Throws nezoEnor::InputReadError and nezoEnor::SumOutOfRange,
-    // std::ios_base::failure if the output cannot be written, and
-    // std::bad_alloc if a word is longer than the memory left, as
-    // nezoEnor::next() does.
+    // Throws nezoEnor::InputReadError, std::ios_base::failure if the output
+    // cannot be written, and std::bad_alloc if a word is longer than the
+    // memory left, as nezoEnor::next() does.
     // REQUIRES: end() is false, except on the call that first() makes.
     void next();
 
