@@ -154,7 +154,7 @@ def texts_of(program):
                                        (first, last, "flag")])
 
     def respondent_alone(week):
-        echo, rest = record_of(program, head, week)
+        _, rest = record_of(program, head, week)
         if not rest.endswith(nobody):
             fail("a respondent who does not qualify is not followed by the verdict of none: %r" % rest)
         return rest[: len(rest) - len(nobody)]
@@ -172,7 +172,7 @@ def texts_of(program):
                                                 (first600, last600, "all600"), (first_ng, last_ng, "ng")])
 
     # The respondent who qualifies, and the verdict that names them.
-    echo, rest = record_of(program, head, b"K %d NG" % SUM)
+    _, rest = record_of(program, head, b"K %d NG" % SUM)
     qualifies = b"".join(piece if isinstance(piece, bytes) else {"id": ID}.get(piece, flags[1])
                          for piece in respondent_echo)
     if not rest.startswith(qualifies):
