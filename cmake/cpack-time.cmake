@@ -9,7 +9,7 @@
 # times are local times, which the builder's time zone would change).
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(time 315532800)
-  set(from "1980-01-01: the source is no git repository of its own")
+  set(from "1980-01-01: git gave no last commit of the source's own repository")
   file(REAL_PATH ${CPACK_NEZOK_SOURCE_DIR} source)
   execute_process(COMMAND git -C ${source} rev-parse --show-toplevel
     OUTPUT_VARIABLE toplevel OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status ERROR_QUIET)
