@@ -1,8 +1,7 @@
 // nezok: finds the first respondent of a television survey who watched at
-// least 600 minutes in every recorded week and named "NG" as favourite at
-// least once. Exits with 0 on a verdict; with 1 if the file cannot be read,
-// or if standard output cannot be written, which is then the one thing said
-// on standard error.
+// least kWeeklyMinutes in every recorded week and named kFavouriteChannel
+// as favourite at least once (see nezo_tobbsor.h). Exits with 0 on a verdict; with 1 if the file cannot be
+// read, or if standard output cannot be written, which is then the one thing said on standard error.
 
 #include <iostream>
 #include <limits>
@@ -61,9 +60,10 @@ int run(io::InputSource& in, io::StandardOutput& out)
     // (see io/write_out.h).
     std::cout.exceptions(std::ios::badbit);
     try {
-        std::cout << "Kivalo szint: keresunk egy olyan valaszolot "
-                     "aki minden heten legalabb 600 percet tevezett,es "
-                     "legalabb egyszer az NG csatornat jelolte meg kedvenckent.\n";
+        // The task says the fold's rules as nezo_tobbsor.h states them.
+        std::cout << "Kivalo szint: keresunk egy olyan valaszolot aki minden heten legalabb "
+                  << kWeeklyMinutes << " percet tevezett,es legalabb egyszer az " << kFavouriteChannel
+                  << " csatornat jelolte meg kedvenckent.\n";
         std::cout << "Adja meg az input fajl nevet:";
         int status = 1;
         std::string fname;  // the name as far as it was read

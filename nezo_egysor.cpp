@@ -34,14 +34,17 @@ inline bool nezoEnor::read()
     LineFields line;
     const bool read = _lines->read(line);
     // A line cut short by a failure, or whose minutes add up beyond the
-    // range of sumido, is no line of the survey: one check for both.
-    if (_lines->fault() != LineReader::None)
-        throw _lines->fault() == LineReader::SumOutOfRange ? SumOutOfRange : InputReadError;
+    // range of sumido, is no line of the survey: the survey cannot be read
+    // on, either way.
+    if (_lines->fault() != LineReader::None) throw InputReadError;
     if (!read) return false;
-    // A line with no word keeps the identifier of the line before. It is set
-    // anew though it mostly stays the same: setting a short text costs less
-    // than comparing it. The texts of a line that lies in the block are
-    // moved in whole from there, with the block's bytes after them.
+    // The grammar leaves a line of no words without an identifier; the
+    // record decides it here: the line keeps the identifier of the line
+    // before, a week of the same respondent (as the first line, the empty
+    // one). Any other line's identifier is set anew though it mostly stays
+    // the same: setting a short text costs less than comparing it. The
+    // texts of a line that lies in the block are moved in whole from there,
+    // with the block's bytes after them.
     if (_lines->viewsInBlock()) {
         if (!line.identifier.empty()) _cur.id.assignWithBytesAfter(line.identifier);
         _cur.kedvenc.assignWithBytesAfter(line.favourite);

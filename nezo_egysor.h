@@ -7,6 +7,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,7 +22,7 @@
 
 // One respondent's one week: the record of one line.
 struct nezo {
-    ShortText id;             // the line's first word
+    ShortText id;             // the line's first word; a line of no words keeps the one before (see read)
     bool mind60 = false;      // the line's flag, as the grammar gives it (see kFlagMinutes)
     std::int64_t sumido = 0;  // the sum of the line's minutes values
     ShortText kedvenc;        // the week's favourite channel
@@ -43,10 +44,12 @@ struct nezo {
 // at its first exactly empty line.
 class nezoEnor {
 public:
+    // What cannot be done with the survey's file. Its problem is said the
+    // same either way (see main.cpp's run).
     enum FileError {
         MissingInputFile = 0,  // the file cannot be opened
-        InputReadError = 1,    // the file opened, but a read failed or its text is not valid UTF-16
-        SumOutOfRange = 2,     // a line's minutes add up beyond 64 bits
+        InputReadError = 1,    // it opened, but cannot be read on: a read failed, its text is not
+                               // valid UTF-16, or a line's minutes add up beyond 64 bits
     };
 
     // Opens the file named str, a name as read from standard input (see
@@ -69,9 +72,13 @@ public:
 
     // Loads the first line, after what the survey's first bytes say of its
     // text (see SurveyText); the survey is not rewound. Same contract as
-    // next(), and REQUIRES: called once, before next().
+    // next(), and REQUIRES: called once, before next(). A second call would
+    // open the text again where the reading stands, and read on as if from
+    // its start: it is checked in every build, and ends the program at once
+    // (std::abort), as an error of the program itself.
     void first()
     {
+        if (_lines) std::abort();
         _lines.emplace(_text);
         next();
     }
@@ -82,10 +89,10 @@ public:
     // moments that io/write_out.h names: at the latest before the next read
     // of the survey or of standard input.
     // Throws InputReadError if the survey cannot be read on (a line cut
-    // short by the failure gives no record), SumOutOfRange if the line's
-    // minutes add up beyond the range of sumido, std::ios_base::failure if
-    // the output cannot be written (see io/write_out.h), and std::bad_alloc
-    // if a word is longer than the memory left (no limit is set on one);
+    // short by a failed read, or whose minutes add up beyond the range of
+    // sumido, gives no record), std::ios_base::failure if the output cannot
+    // be written (see io/write_out.h), and std::bad_alloc if a word is
+    // longer than the memory left (no limit is set on one);
     // what was written before stays, and nothing more of the survey is read.
     // REQUIRES: end() is false, except on the call that first() makes.
     void next();

@@ -22,10 +22,10 @@ NEZOK_FLATTEN void valaszoloEnor::next()
         } else if (!sameBytes(e.id, _cur.id)) {
             break;
         }
-        // The flags are kept with no branch: which weeks are below 600, or
-        // have the favourite NG, follows no pattern.
-        _cur.mind600 &= e.sumido >= 600;
-        _cur.voltNG |= e.kedvenc == "NG";
+        // The flags are kept with no branch: which weeks fall short, or name
+        // the favourite, follows no pattern.
+        _cur.mind600 &= e.sumido >= kWeeklyMinutes;
+        _cur.voltNG |= e.kedvenc == kFavouriteChannel;
     }
     echo();
 }

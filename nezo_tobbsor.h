@@ -7,19 +7,27 @@
 // completes as a test line.
 
 #include <cassert>
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "bytes/short_text.h"
 #include "echo/test_line.h"
 #include "io/text_output.h"
 #include "nezo_egysor.h"
 
+// The two rules of the respondents' fold, stated here alone: a respondent
+// qualifies who watched at least kWeeklyMinutes in every week of the run and
+// named kFavouriteChannel, exactly, as the favourite of at least one.
+inline constexpr std::int64_t kWeeklyMinutes = 600;
+inline constexpr std::string_view kFavouriteChannel = "NG";
+
 // One respondent: a run of consecutive lines with the same identifier.
 struct valaszolo {
     ShortText id;
-    bool mind600 = false;  // every week of the run has sumido of at least 600
-    bool voltNG = false;   // some week of the run has the favourite "NG"
+    bool mind600 = false;  // every week of the run has sumido of at least kWeeklyMinutes
+    bool voltNG = false;   // some week of the run has the favourite kFavouriteChannel
 
     // Lays out x's test line on `to` (see echo/test_line.h): "*Teszt
     // valaszolo= <id> <mind600> <voltNG>", each flag as 1 or 0, and a line
@@ -56,7 +64,8 @@ public:
     valaszoloEnor(const valaszoloEnor&) = delete;
     valaszoloEnor& operator=(const valaszoloEnor&) = delete;
 
-    // Loads the first respondent. Same contract as next().
+    // Loads the first respondent. Same contract as next(), and REQUIRES:
+    // called once, before next(), as nezoEnor::first() checks.
     void first()
     {
         y.first();
@@ -69,10 +78,9 @@ public:
     // its run, or end() is true and nothing was echoed. The respondent whose
     // run reaches the end of the data is still handed out; the call after it
     // ends the walk.
-    // Throws nezoEnor::InputReadError and nezoEnor::SumOutOfRange,
-    // std::ios_base::failure if the output cannot be written, and
-    // std::bad_alloc if a word is longer than the memory left, as
-    // nezoEnor::next() does.
+    // Throws nezoEnor::InputReadError, std::ios_base::failure if the output
+    // cannot be written, and std::bad_alloc if a word is longer than the
+    // memory left, as nezoEnor::next() does.
     // REQUIRES: end() is false, except on the call that first() makes.
     void next();
 

@@ -95,8 +95,8 @@ std::string expectedOutput(const std::vector<Week>& records, bool& found, std::s
         v.mind600 = true;
         v.voltNG = false;
         for (; i < records.size() && std::get<0>(records[i]) == v.id;) {
-            if (std::get<1>(records[i]) < 600) v.mind600 = false;
-            if (std::get<2>(records[i]) == "NG") v.voltNG = true;
+            if (std::get<1>(records[i]) < kWeeklyMinutes) v.mind600 = false;
+            if (std::get<2>(records[i]) == kFavouriteChannel) v.voltNG = true;
             if (++i < records.size()) out += echoOf(records[i]);
         }
         out += "Oszesitett adat: *Teszt valaszolo= " + std::string(v.id) + " " + flag(v.mind600) + " " +

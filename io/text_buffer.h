@@ -19,7 +19,8 @@ namespace io {
 
 class TextBuffer {
 public:
-    // The text put together so far.
+    // The text last finished: empty before the first, between start() and
+    // finish(), and after send() gave its buffer's memory back.
     std::string_view text() const { return {_bytes.data(), _size}; }
 
     // Starts a new text of at most `most` bytes, put at the cursor returned
@@ -40,9 +41,10 @@ public:
     }
 
     // Hands the text to out, which may hold it until it is written out. The
-    // text stays, unless it was long: then its buffer's memory is given back
-    // and the text is empty. Throws as io::throwWriteFailure() does if out
-    // does not take all of it.
+    // text stays, unless the buffer's capacity has grown past
+    // io::kKeptCapacity (for this text or one started since the last send):
+    // then its memory is given back and the text is empty. Throws as
+    // io::throwWriteFailure() does if out does not take all of it.
     void send(std::streambuf& out)
     {
         const auto size = static_cast<std::streamsize>(_size);

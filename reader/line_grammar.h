@@ -16,7 +16,7 @@ inline bool keepsFlag(std::int32_t leastMinutes) { return leastMinutes >= kFlagM
 
 // What one line says. The views stay valid until the next line is read.
 struct LineFields {
-    std::string_view identifier;  // the first word; empty if the line has none
+    std::string_view identifier;  // the first word; empty if the line has none (see interpret)
     std::string_view favourite;   // the channel word read last; empty if none
     std::int64_t sum = 0;         // the sum of the minutes values read
     bool flagged = true;          // every minutes value read keeps the flag (see kFlagMinutes)
@@ -29,8 +29,11 @@ struct LineFields {
 // the channel word read last is the favourite. A read that fails ends the
 // line's reading, as it would a string stream's: the rest is passed, up to
 // the line feed. A sum beyond 64 bits ends it too, with sumOutOfRange set.
-// This is the one place that says what a line means; the readers of words
-// only find its words and the values of its digits.
+// This is the one place that says what a line means by itself; the readers
+// of words only find its words and the values of its digits. It knows no
+// line but the one it reads, so a line of no words has no identifier here:
+// which respondent such a line belongs to is left to the record that the
+// lines are read into (nezoEnor::read, in nezo_egysor.cpp, decides it).
 template <class Words>
 LineFields interpret(Words& is)
 {

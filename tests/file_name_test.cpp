@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"ByteOrderMark", "\xEF\xBB\xBFsurvey.txt\nA\n", false, "survey.txt", "A\n"},
         NameCase{"ByteOrderMarkThenWhiteSpace", "\xEF\xBB\xBF survey.txt\n", false, "survey.txt", ""},
         NameCase{"IncompleteByteOrderMarkIsPartOfTheName", "\xEF\xBBx y\nA\n", false, "\xEF\xBBx", "A\n"},
+        NameCase{"IncompleteByteOrderMarkThenWhiteSpaceIsTheName", "\xEF\xBB survey.txt\nA\n", false,
+                 "\xEF\xBB", "A\n"},
         NameCase{"ByteOrderMarkLaterIsPartOfTheName", "a\xEF\xBB\xBF\n", false, "a\xEF\xBB\xBF", ""},
         NameCase{"NulStaysInTheName", std::string("a\0b\nA\n", 6), false, std::string("a\0b", 3), "A\n"},
         NameCase{"QuotesAreBytesWhereNotQuoted", "\"Kiss Anna.txt\"\n", false, "\"Kiss", ""},

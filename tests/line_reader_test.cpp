@@ -99,15 +99,18 @@ TEST(LineReader, FieldsOfALineAcrossBlocksStayValid)
     EXPECT_FALSE(reader.read(line));
 }
 
-// Where a line lies in the block, its views have the block's bytes after
-// them: Block::kReadPast + 1 bytes from the start of each can be read (a
-// read past the block's room fails under AddressSanitizer), an empty one's
-// too. A line read across refills says that its views do not. In blocks of
-// 16 bytes the first block ends at the second line's line feed, the third
-// line has no favourite, and the fourth goes on past its block.
+// Where a line lies in the block, its views are the survey's bytes there:
+// the rest of the line follows each, as far as its line feed, and
+// Block::kReadPast + 1 bytes from the start of each can be read (a read past
+// the block's room fails under AddressSanitizer), an empty one's too. A line
+// read across refills says that its views do not lie there. In blocks of 16
+// bytes the first block ends at the second line's line feed, the third line
+// has no favourite, and the fourth goes on past its block.
 TEST(LineReader, TellsWhereItsViewsLieInTheBlock)
 {
-    const std::string survey = "A d F\nB d K 1 M\nC\nD d K 100 Discovery\n";
+    const std::vector<std::string> lines = {"A d F\n", "B d K 1 M\n", "C\n", "D d K 100 Discovery\n"};
+    std::string survey;
+    for (const std::string& line : lines) survey += line;
     for (const auto& [blockSize, inBlock] :
          {std::pair{std::size_t{16}, std::vector{true, true, true, false}},
           std::pair{std::size_t{1} << 16, std::vector{true, true, true, true}}}) {
@@ -115,13 +118,19 @@ TEST(LineReader, TellsWhereItsViewsLieInTheBlock)
         LineReader reader(in, blockSize);
         LineFields line;
         std::vector<bool> said;
-        while (reader.read(line)) {
+        for (std::size_t i = 0; i < lines.size() && reader.read(line); ++i) {
             said.push_back(reader.viewsInBlock());
             if (!reader.viewsInBlock()) continue;
-            for (const std::string_view view : {line.identifier, line.favourite}) {
+            const std::string_view text = lines[i];
+            // Each view, and where its word stands in the line.
+            for (const auto& [view, at] : {std::pair{line.identifier, std::size_t{0}},
+                                           std::pair{line.favourite, text.rfind(line.favourite)}}) {
                 char room[Block::kReadPast + 1];
                 std::memcpy(room, view.data(), sizeof room);
-                EXPECT_EQ(std::string_view(room, view.size()), view) << "block " << blockSize;
+                if (view.empty()) continue;
+                const std::string_view rest = text.substr(at, sizeof room);
+                EXPECT_EQ(std::string_view(room, rest.size()), rest)
+                    << "block " << blockSize << ", line " << i;
             }
         }
         EXPECT_EQ(said, inBlock) << "block " << blockSize;
@@ -191,15 +200,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The flag of a line is the grammar's alone: on every kind of line, in the
-// block and across blocks, a value one below kFlagMinutes clears it and
-// kFlagMinutes keeps it.
+// block and across blocks, 59 minutes clear it and 60 keep it, as the
+// survey's format says.
 TEST(LineReader, FlagsEveryKindOfLineByTheGrammarsLeast)
 {
     const auto four = [](std::int32_t v) {
         std::string digits = std::to_string(v);
         return std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits;
     };
-    for (const std::int32_t v : {kFlagMinutes - 1, kFlagMinutes}) {
+    for (const auto& [v, flagged] : {std::pair{std::int32_t{59}, false}, std::pair{std::int32_t{60}, true}}) {
         const std::string m = std::to_string(v);
         const std::vector<std::pair<const char*, std::string>> lines = {
             {"usual", "A d K 100 L " + m + " F\n"},
@@ -213,7 +222,7 @@ TEST(LineReader, FlagsEveryKindOfLineByTheGrammarsLeast)
             for (const std::size_t blockSize : {std::size_t{1} << 16, std::size_t{3}}) {
                 const std::vector<Week> records = lineReaderRecords(line, blockSize);
                 ASSERT_EQ(records.size(), 1U) << kind;
-                EXPECT_EQ(std::get<3>(records[0]), v >= kFlagMinutes)
+                EXPECT_EQ(std::get<3>(records[0]), flagged)
                     << kind << " with " << v << ", block " << blockSize;
             }
         }

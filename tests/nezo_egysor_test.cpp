@@ -9,8 +9,10 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "echoes.h"
 #include "line_cases.h"
 #include "reference_utf16.h"
 #include "string_source.h"
@@ -124,13 +126,14 @@ TEST(NezoEnor, EchoesEachRecordThenAnEmptyLine)
     StringSource in("A1 d1 RTL 120 M1 45 NG\nB2 d2\n");
     StringOutput out;
     nezoEnor t(in, out);
+    const std::string a1 = recordEcho("A1", 165, "NG", false), b2 = recordEcho("B2", 0, "", true);
     t.first();
-    EXPECT_EQ(out.str(), "*Teszt nezo= A1 165 NG 0\n\n");
+    EXPECT_EQ(out.str(), a1);
     t.next();
-    EXPECT_EQ(out.str(), "*Teszt nezo= A1 165 NG 0\n\n*Teszt nezo= B2 0  1\n\n");
+    EXPECT_EQ(out.str(), a1 + b2);
     t.next();
     EXPECT_TRUE(t.end());
-    EXPECT_EQ(out.str(), "*Teszt nezo= A1 165 NG 0\n\n*Teszt nezo= B2 0  1\n\n");
+    EXPECT_EQ(out.str(), a1 + b2);
 }
 
 // The record's identifier changes only when the line's differs; an
@@ -142,13 +145,9 @@ TEST(NezoEnor, EchoesEveryIdentifierAsItIs)
     StringOutput out;
     nezoEnor t(in, out);
     for (t.first(); !t.end(); t.next()) {}
-    EXPECT_EQ(out.str(),
-              "*Teszt nezo= AB 70 F 1\n\n"
-              "*Teszt nezo= AB 80 F 1\n\n"
-              "*Teszt nezo= A 90 F 1\n\n"
-              "*Teszt nezo= AB 0  1\n\n"
-              "*Teszt nezo= AB 0  1\n\n"
-              "*Teszt nezo= ABC 0  1\n\n");
+    EXPECT_EQ(out.str(), recordEcho("AB", 70, "F", true) + recordEcho("AB", 80, "F", true) +
+                             recordEcho("A", 90, "F", true) + recordEcho("AB", 0, "", true) +
+                             recordEcho("AB", 0, "", true) + recordEcho("ABC", 0, "", true));
 }
 
 std::string written(const nezo& x)
@@ -158,19 +157,22 @@ std::string written(const nezo& x)
     return out.str();
 }
 
-// The record's output operator writes its test line: the widest sums, an
-// empty favourite, and words longer than the few bytes copied as words.
+// The record's output operator writes its test line, the echo but for the
+// empty line after it: the widest sums, an empty favourite, and words
+// longer than the few bytes copied as words.
 TEST(Nezo, OutputOperatorWritesTheTestLine)
 {
     constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
     const std::string longId(40, 'i');
-    EXPECT_EQ(written({ShortText("A1"), false, 165, ShortText("NG")}), "*Teszt nezo= A1 165 NG 0\n");
-    EXPECT_EQ(written({ShortText("B"), true, 0, ShortText("")}), "*Teszt nezo= B 0  1\n");
-    EXPECT_EQ(written({ShortText("C"), false, kMin, ShortText("K")}),
-              "*Teszt nezo= C -9223372036854775808 K 0\n");
-    EXPECT_EQ(written({ShortText(longId), true, kMax, ShortText("Discovery Science")}),
-              "*Teszt nezo= " + longId + " 9223372036854775807 Discovery Science 1\n");
+    for (const auto& [id, flag, sum, favourite] :
+         {std::tuple<std::string, bool, std::int64_t, std::string>{"A1", false, 165, "NG"},
+          {"B", true, 0, ""},
+          {"C", false, kMin, "K"},
+          {longId, true, kMax, "Discovery Science"}}) {
+        EXPECT_EQ(written({ShortText(id), flag, sum, ShortText(favourite)}) + "\n",
+                  recordEcho(id, sum, favourite, flag));
+    }
 }
 
 TEST(NezoEnor, EchoesASumOfMoreThanElevenCharacters)
@@ -179,7 +181,7 @@ TEST(NezoEnor, EchoesASumOfMoreThanElevenCharacters)
     StringOutput out;
     nezoEnor t(in, out);
     t.first();
-    EXPECT_EQ(out.str(), "*Teszt nezo= A -10737418240 F 0\n\n");
+    EXPECT_EQ(out.str(), recordEcho("A", -10737418240, "F", false));
 }
 
 // A test line that cannot be written ends the walk there; what was written
@@ -187,12 +189,12 @@ TEST(NezoEnor, EchoesASumOfMoreThanElevenCharacters)
 TEST(NezoEnor, OutputThatFillsUpThrowsAtTheLineItCannotTake)
 {
     StringSource in("A1 d1 RTL 120 M1 45 NG\nB2 d2\n");
-    const std::string firstEcho = "*Teszt nezo= A1 165 NG 0\n\n";
+    const std::string firstEcho = recordEcho("A1", 165, "NG", false);
     RefusingBuffer out(firstEcho.size() + 3);
     nezoEnor t(in, out);
     t.first();
     EXPECT_THROW(t.next(), std::ios_base::failure);
-    EXPECT_EQ(out.str(), firstEcho + "*Te");
+    EXPECT_EQ(out.str(), firstEcho + recordEcho("B2", 0, "", true).substr(0, 3));
 }
 
 TEST(NezoEnor, EndsBeforeFirstAndReadsNothingWhenConstructed)
@@ -226,6 +228,23 @@ TEST(NezoEnor, UntiesTheSurveyWhenItGoes)
     EXPECT_EQ(in.source.sbumpc(), 'C');
 }
 
+#if GTEST_HAS_DEATH_TEST
+// A second first() is an error of the program: it ends, in every build,
+// rather than read on from where the reading stands as if from the start.
+TEST(NezoEnorDeathTest, ASecondFirstEndsTheProgram)
+{
+    EXPECT_DEATH(
+        {
+            StringSource in("A d F\nB d F\n");
+            StringOutput out;
+            nezoEnor t(in, out);
+            t.first();
+            t.first();
+        },
+        "");
+}
+#endif
+
 TEST(NezoEnor, ReadsTheFileItIsNamedAndEchoesToStandardOutput)
 {
     const SurveyFile file("A d K 600 NG\n");
@@ -234,7 +253,7 @@ TEST(NezoEnor, ReadsTheFileItIsNamedAndEchoesToStandardOutput)
     t.first();
     ASSERT_FALSE(t.end());
     EXPECT_EQ(weekOf(t.current()), Week("A", 600, "NG", true));
-    EXPECT_EQ(out.str(), "*Teszt nezo= A 600 NG 1\n\n");
+    EXPECT_EQ(out.str(), recordEcho("A", 600, "NG", true));
 }
 
 // A UTF-16 file read by name, CR LF and all: on Windows as its bytes, not
@@ -257,7 +276,7 @@ TEST(NezoEnor, InvalidUtf16ThrowsInputReadErrorWhereItIsReached)
     t.first();
     ASSERT_FALSE(t.end());
     EXPECT_EQ(fileErrorOf([&] { t.next(); }), nezoEnor::InputReadError);
-    EXPECT_EQ(out.str(), "*Teszt nezo= A 600 NG 1\n\n");
+    EXPECT_EQ(out.str(), recordEcho("A", 600, "NG", true));
 }
 
 TEST(NezoEnor, MissingFileThrowsMissingInputFile)

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "echoes.h"
 #include "io/standard_output.h"
 #include "string_source.h"
 #include "test_support.h"
@@ -139,12 +140,22 @@ std::string written(const valaszolo& x)
     return out.str();
 }
 
+// The respondent's output operator writes its test line: the echo but for
+// the empty line after it and what comes before the line, which is the same
+// for every respondent.
 TEST(Valaszolo, OutputOperatorWritesTheTestLine)
 {
     const std::string longId(40, 'i');
-    EXPECT_EQ(written({ShortText("A1"), true, false}), "*Teszt valaszolo= A1 1 0\n");
-    EXPECT_EQ(written({ShortText(""), false, true}), "*Teszt valaszolo=  0 1\n");
-    EXPECT_EQ(written({ShortText(longId), true, true}), "*Teszt valaszolo= " + longId + " 1 1\n");
+    std::vector<std::string> heads;
+    for (const auto& [id, all600, ng] :
+         {Respondent{"A1", true, false}, Respondent{"", false, true}, Respondent{longId, true, true}}) {
+        const std::string line = written({ShortText(id), all600, ng}) + "\n";
+        const std::string echo = respondentEcho(id, all600, ng);
+        ASSERT_LE(line.size(), echo.size()) << id;
+        EXPECT_EQ(echo.substr(echo.size() - line.size()), line) << id;
+        heads.push_back(echo.substr(0, echo.size() - line.size()));
+    }
+    EXPECT_EQ(heads, std::vector<std::string>(3, heads[0]));
 }
 
 TEST(ValaszoloEnor, EchoesEachRespondentAfterTheLineThatEndsItsRun)
@@ -153,18 +164,15 @@ TEST(ValaszoloEnor, EchoesEachRespondentAfterTheLineThatEndsItsRun)
     StringOutput out;
     valaszoloEnor t(in, out);
     t.first();
-    EXPECT_EQ(out.str(),
-              "*Teszt nezo= A 700 NG 1\n\n"
-              "*Teszt nezo= A 600 F 1\n\n"
-              "*Teszt nezo= B 100 F 1\n\n"
-              "Oszesitett adat: *Teszt valaszolo= A 1 1\n\n");
-    const std::string afterA = out.str();
+    const std::string afterA = recordEcho("A", 700, "NG", true) + recordEcho("A", 600, "F", true) +
+                               recordEcho("B", 100, "F", true) + respondentEcho("A", true, true);
+    EXPECT_EQ(out.str(), afterA);
     t.next();
     EXPECT_FALSE(t.end());
-    EXPECT_EQ(out.str(), afterA + "Oszesitett adat: *Teszt valaszolo= B 0 0\n\n");
+    EXPECT_EQ(out.str(), afterA + respondentEcho("B", false, false));
     t.next();
     EXPECT_TRUE(t.end());
-    EXPECT_EQ(out.str(), afterA + "Oszesitett adat: *Teszt valaszolo= B 0 0\n\n");
+    EXPECT_EQ(out.str(), afterA + respondentEcho("B", false, false));
 }
 
 // Every test line is written before the next read of the survey, and the
@@ -183,10 +191,10 @@ TEST(ValaszoloEnor, WritesOutBeforeEachRead)
     ASSERT_FALSE(t.end());
     t.next();
     out.pubsync();
-    EXPECT_EQ(events,
-              (Events{"read", "write *Teszt nezo= A 700 NG 1\n\n", "read", "write *Teszt nezo= A 600 F 1\n\n",
-                      "read", "write *Teszt nezo= B 100 F 1\n\nOszesitett adat: *Teszt valaszolo= A 1 1\n\n",
-                      "read", "write Oszesitett adat: *Teszt valaszolo= B 0 0\n\n"}));
+    EXPECT_EQ(events, (Events{"read", "write " + recordEcho("A", 700, "NG", true), "read",
+                              "write " + recordEcho("A", 600, "F", true), "read",
+                              "write " + recordEcho("B", 100, "F", true) + respondentEcho("A", true, true),
+                              "read", "write " + respondentEcho("B", false, false)}));
 }
 
 // A survey that one read brings whole, up to the empty line that ends its
@@ -216,7 +224,7 @@ TEST(ValaszoloEnor, WritesASurveyReadInOneBlockInOneWrite)
 TEST(ValaszoloEnor, OutputThatFillsUpThrowsAtTheRespondentItCannotTake)
 {
     StringSource in("A d K 700 NG\nB d K 100 F\n");
-    const std::string lineEchoes = "*Teszt nezo= A 700 NG 1\n\n*Teszt nezo= B 100 F 1\n\n";
+    const std::string lineEchoes = recordEcho("A", 700, "NG", true) + recordEcho("B", 100, "F", true);
     RefusingBuffer out(lineEchoes.size());
     valaszoloEnor t(in, out);
     EXPECT_THROW(t.first(), std::ios_base::failure);
@@ -239,7 +247,7 @@ TEST(ValaszoloEnor, ReadsTheFileItIsNamedAndEchoesToStandardOutput)
     t.first();
     ASSERT_FALSE(t.end());
     EXPECT_EQ(t.current().id, "A");
-    EXPECT_EQ(out.str(), "*Teszt nezo= A 700 NG 1\n\nOszesitett adat: *Teszt valaszolo= A 1 1\n\n");
+    EXPECT_EQ(out.str(), recordEcho("A", 700, "NG", true) + respondentEcho("A", true, true));
 }
 
 // /proc/self/mem opens and fails at its first read, on Linux and under

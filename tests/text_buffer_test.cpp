@@ -35,6 +35,7 @@ TEST(TextBuffer, StartBeginsTheTextAnew)
     EXPECT_EQ(at.roomLeft(), 1U);
     e.finish(at);
     at = e.start(3);
+    EXPECT_EQ(e.text(), "") << "between start and finish";
     e.finish(at << "ab");
     EXPECT_EQ(e.text(), "ab");
     at = e.start(1000);
@@ -69,6 +70,14 @@ TEST(TextBuffer, ALongTextIsEmptyAfterItIsSent)
     at = e.start(2);
     e.finish(at << "ab");
     EXPECT_EQ(e.text(), "ab");
+    // What is given back is the capacity past io::kKeptCapacity, whatever
+    // the text's own length: here room made for a long text that was not put.
+    e.start(key.size());
+    at = e.start(2);
+    e.finish(at << "cd");
+    e.send(out);
+    EXPECT_EQ(out.str(), key + "\ncd");
+    EXPECT_EQ(e.text(), "");
 }
 
 TEST(TextBuffer, ShortWriteThrows)

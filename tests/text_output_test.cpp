@@ -34,6 +34,19 @@ TEST(TextOutput, PutsTextsInThePutAreaAndWritesItOutWhenTheyDoNotFit)
     EXPECT_EQ(out.str(), "abcdefgh0123456789ij");
 }
 
+// A text that asks for just the room left goes in with the texts before it:
+// the put area is written out only once it is full.
+TEST(TextOutput, TakesATextThatAsksForJustTheRoomLeft)
+{
+    StringOutput out(8);
+    put(out, "abc");
+    put(out, "defgh");
+    EXPECT_EQ(out.writes(), 0);
+    put(out, "i");
+    EXPECT_EQ(out.writes(), 1);
+    EXPECT_EQ(out.str(), "abcdefghi");
+}
+
 // A text may take less than the room it asked for; the put area holds
 // exactly what was put.
 TEST(TextOutput, EndsTheTextWhereTheCursorStands)

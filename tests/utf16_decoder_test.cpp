@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <ios>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -55,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"TwoBytes", "\xC3\x89va d \xC3\xA9K 100 NG"},
                     TextCase{"ThreeBytes", "\xE2\x82\xAC 1 \xEF\xBF\xBD"},
                     TextCase{"Pairs", "\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF"},
+                    // From plane 2 on, each bit of the code point's upper half:
+                    // U+20000, U+3FFFF, U+E0001, U+FFFFD, U+100000.
+                    TextCase{"PairsBeyondPlaneOne",
+                             "\xF0\xA0\x80\x80 \xF0\xBF\xBF\xBF \xF3\xA0\x80\x81 \xF3\xBF\xBF\xBD "
+                             "\xF4\x80\x80\x80"},
                     TextCase{"Nul", std::string("a\0b", 3)},
                     TextCase{"WhereTheLengthsChange",
                              "\x7F \xC2\x80 \xDF\xBF \xE0\xA0\x80 \xEF\xBF\xBF \xF0\x90\x80\x80"},
@@ -128,6 +135,27 @@ TEST(Utf16Decoder, AsksForNoMoreThanItsRoomHolds)
     ASSERT_GE(in.asked.size(), 2U);
     EXPECT_EQ(in.asked[0], 8192);
     EXPECT_EQ(in.asked[1], 8190) << "the first half is kept";
+}
+
+// A read of n bytes takes n at most, wherever the decoded text stands, and
+// the next read goes on where it stopped.
+TEST(Utf16Decoder, ReadsNoMoreThanItIsAskedFor)
+{
+    const std::string text = "A d \xC3\x89 700 NG\n";
+    std::stringbuf in(utf16FileOf(text, true)->substr(2));
+    Utf16Decoder decoder(in, ByteOrder::LittleEndian);
+    std::string read;
+    for (const std::streamsize n : {1, 3, 0, 5, 100}) {
+        std::string room(32 + static_cast<std::size_t>(n), '#');
+        const std::streamsize got = decoder.sgetn(room.data(), n);
+        ASSERT_GE(got, 0);
+        ASSERT_LE(got, n);
+        EXPECT_EQ(room.substr(static_cast<std::size_t>(got)),
+                  std::string(room.size() - static_cast<std::size_t>(got), '#'))
+            << "bytes past the " << got << " read";
+        read.append(room, 0, static_cast<std::size_t>(got));
+    }
+    EXPECT_EQ(read, text);
 }
 
 // A survey that arrives a few bytes at a time, as from a pipe: the decoder

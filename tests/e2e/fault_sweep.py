@@ -28,7 +28,7 @@ import subprocess
 import sys
 import tempfile
 
-from texts import FILE_PROBLEM, OUTPUT_FAILURE, PROMPT
+from texts import FILE_PROBLEM, OUTPUT_FAILURE, PROMPT, found
 
 
 def survey():
@@ -79,7 +79,7 @@ def long_verdict(program, shim, scratch, failures):
     count_path = os.path.join(scratch, "long_count")
     name = b"long.txt\n"
     status, full, err = run(program, shim, scratch, name, count_path=count_path)
-    if status != 0 or err or not full.endswith(b"\n" + identifier + b"\n"):
+    if status != 0 or err or not full.endswith(found(identifier)):
         failures.append("long verdict without a fault: status %d, standard error %r, output ending %r"
                         % (status, err, full[-80:]))
         return

@@ -13,7 +13,7 @@ import sys
 import tempfile
 import time
 
-from texts import RECORD
+from texts import RECORD, RECORD_END
 
 WAIT = 10.0  # seconds that a test line may take to show
 
@@ -62,7 +62,7 @@ def main():
     start = 0
     for _ in lines:
         start = expected.index(RECORD, start)
-        start = expected.index(b"\n\n", start) + 2
+        start = expected.index(RECORD_END, start) + len(RECORD_END)
         ends.append(start)
 
     with tempfile.TemporaryDirectory() as folder:

@@ -13,10 +13,15 @@ the program, run from examples/ on it, must write what README.md shows.
            CR, the Enter key, are typed. All the terminal shows must be the
            README's typed run with each LF made CR LF.
 
+  --update the README's two runs written anew from the output with the
+           name piped in, the typed run as the piped run says it shows,
+           and the piped run as many lines of it as it shows now (see
+           update_expected.py).
+
 Either way the exit status is 0 and standard error is empty. With --crlf
 (Windows) every LF of what README.md shows is CR LF in the output.
 
-Usage: readme_case.py --piped|--typed <README.md> <examples folder> [--crlf] -- [EMULATOR...] <program>
+Usage: readme_case.py --piped|--typed|--update <README.md> <examples folder> [--crlf] -- [EMULATOR...] <program>
 """
 
 import os
@@ -49,31 +54,70 @@ def differ(what, actual, expected):
 
 
 def code_blocks(readme):
-    """README.md's indented code blocks, each as the paragraph line before it
-    and its lines with the indentation taken off."""
+    """README.md's indented code blocks, each as the paragraph line before it,
+    its lines with the indentation taken off, and where they stand among
+    README.md's lines (the first and the one past the last)."""
     blocks = []
     lines = readme.split("\n")
     i = 0
     while i < len(lines):
         if lines[i].startswith("    ") and (i == 0 or lines[i - 1] == ""):
             before = next((line for line in reversed(lines[:i]) if line), "")
+            start = i
             block = []
             while i < len(lines) and (lines[i].startswith("    ") or lines[i] == ""):
                 block.append(lines[i][4:])
                 i += 1
             while block and block[-1] == "":
                 block.pop()
-            blocks.append((before, block))
+            blocks.append((before, block, start, start + len(block)))
         else:
             i += 1
     return blocks
 
 
-def block(blocks, what, test):
-    found = [lines for before, lines in blocks if test(before, lines)]
+def block_at(blocks, what, test):
+    found = [(lines, start, end) for before, lines, start, end in blocks if test(before, lines)]
     if len(found) != 1:
         fail("README.md has %d blocks of %s, not one" % (len(found), what))
     return found[0]
+
+
+def block(blocks, what, test):
+    return block_at(blocks, what, test)[0]
+
+
+def update(readme_path, readme, blocks, command, examples, crlf):
+    """Writes README.md's typed and piped runs anew from the output with the
+    name piped in."""
+    status, out, err = run_piped(command, examples)
+    if status != 0 or err:
+        fail("--update: exit status %d, standard error %r" % (status, err))
+    if crlf:
+        if out.replace(b"\r\n", b"").count(b"\n"):
+            fail("--update: a line of the output does not end in CR LF")
+        out = out.replace(b"\r\n", b"\n")
+    shown = out.decode("utf-8").split("\n")
+    if shown[-1] != "":
+        fail("--update: the output does not end in a line end")
+    shown.pop()
+    prompt_line = next((i for i, line in enumerate(shown) if line.startswith(PROMPT.decode())), None)
+    if prompt_line is None:
+        fail("--update: the output has no prompt")
+    after_prompt = shown[prompt_line][len(PROMPT.decode()):]
+    typed = [TYPED] + shown[:prompt_line] + [PROMPT.decode() + NAME.decode(), after_prompt] + shown[prompt_line + 1:]
+    old_piped, piped_start, piped_end = block_at(blocks, "the piped run", lambda before, lines: lines[0] == PIPED)
+    piped = [PIPED] + shown[: len(old_piped) - 2] + [CUT]
+    _, typed_start, typed_end = block_at(blocks, "the typed run", lambda before, lines: lines[0] == TYPED)
+    lines = readme.split("\n")
+    # The later block first, so that the other's place stays as it was.
+    for start, end, new in sorted([(typed_start, typed_end, typed), (piped_start, piped_end, piped)], reverse=True):
+        lines[start:end] = [("    " + line) if line else "" for line in new]
+    new_readme = "\n".join(lines)
+    if new_readme != readme:
+        with open(readme_path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(new_readme)
+        print("%s: its sample runs written anew" % readme_path)
 
 
 def text_of(lines):
@@ -137,7 +181,11 @@ def main():
     command = rest[rest.index("--") + 1:]
     command[-1] = os.path.abspath(command[-1])
     with open(readme_path, encoding="utf-8") as f:
-        blocks = code_blocks(f.read())
+        readme = f.read()
+    blocks = code_blocks(readme)
+    if mode == "--update":
+        update(readme_path, readme, blocks, command, examples, crlf)
+        return
 
     survey = block(blocks, "the sample survey", lambda before, lines: before == SURVEY_INTRO)
     with open(os.path.join(examples, "felmeres.txt"), "rb") as f:

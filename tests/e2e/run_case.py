@@ -7,6 +7,7 @@ Usage: run_case.py --name N --program P --workdir D --outdir D --status S
                    [--stdin TEXT | --stdin-file FILE [--pipe N] | --stdin-path PATH |
                     --stdin-from PROGRAM | --closed-stdin]
                    [--stdout file|full|closed] [--limit-as BYTES] [--crlf]
+                   [--replace OLD NEW] [--update]
                    [-- EMULATOR...]
 
 Standard input holds TEXT and a line end (nothing when TEXT is empty), or
@@ -20,7 +21,13 @@ With --stdout full every write fails (/dev/full); with closed, standard
 output is not open. Standard error must be empty when standard output is a
 file, and hold just the output-failure line otherwise. With --crlf every LF
 of the expected output, and of that line, is CR LF, as Windows text has it.
-What the program wrote is left in OUTDIR/N.out and N.err.
+With --replace, the expected output is the expected file's with the bytes
+OLD, which it holds once, made NEW: a case whose output is another's but for
+a name, and which has no file of its own to write.
+What the program wrote is left in OUTDIR/N.out and N.err. With --update
+the case runs once, and its standard output, taken with LF line ends,
+becomes the expected file (see update_expected.py); the rest is checked as
+ever.
 """
 
 import argparse
@@ -71,6 +78,8 @@ def main():
     parser.add_argument("--stdout", choices=["file", "full", "closed"], default="file")
     parser.add_argument("--limit-as", type=int)
     parser.add_argument("--crlf", action="store_true")
+    parser.add_argument("--replace", nargs=2)
+    parser.add_argument("--update", action="store_true")
     parser.add_argument("emulator", nargs="*")
     args = parser.parse_args()
 
@@ -119,12 +128,39 @@ def main():
                 pass  # the program has stopped reading; its status and output tell
             return program.wait()
 
+    if args.update:
+        status = run()
+        with open(out_path, "rb") as f:
+            actual = f.read()
+        failures = write_expected(args, actual)
+        failures += check(args, status, out_path, err_path)
+        if failures:
+            sys.exit("\n".join(failures))
+        return
     for attempt in range(max(args.pipe, 1)):
         failures = check(args, run(), out_path, err_path)
         if failures:
             if args.pipe:
                 failures.insert(0, "run %d of %d:" % (attempt + 1, args.pipe))
             sys.exit("\n".join(failures))
+
+
+def write_expected(args, actual):
+    """Makes actual, with LF line ends, the expected file; what is wrong
+    with that."""
+    text = actual.replace(b"\r\n", b"\n") if args.crlf else actual
+    if args.crlf and text.replace(b"\n", b"\r\n") != actual:
+        return ["a line of the output does not end in CR LF: %s is not written" % args.expected]
+    try:
+        with open(args.expected, "rb") as f:
+            if f.read() == text:
+                return []
+    except FileNotFoundError:
+        pass  # a new case's
+    with open(args.expected, "wb") as f:
+        f.write(text)
+    print("%s: written anew" % args.expected)
+    return []
 
 
 def check(args, status, out_path, err_path):
@@ -135,7 +171,13 @@ def check(args, status, out_path, err_path):
     line_end = (lambda b: b.replace(b"\n", b"\r\n")) if args.crlf else (lambda b: b)
     if args.stdout == "file":
         with open(args.expected, "rb") as f:
-            expected = line_end(f.read())
+            expected = f.read()
+        if args.replace:
+            old, new = (os.fsencode(text) for text in args.replace)
+            if expected.count(old) != 1:
+                failures.append("%s does not hold %r once" % (args.expected, old))
+            expected = expected.replace(old, new)
+        expected = line_end(expected)
         with open(out_path, "rb") as f:
             actual = f.read()
         if actual != expected:

@@ -26,7 +26,10 @@ matters: run from the tests' folder.
   In both, the program must not spin while it waits for the next piece:
   its CPU time, as the system counts it, stays far below the pauses.
 
-Usage: stdin_case.py <mode> <program> <expected output>
+With --update, the output becomes the expected file, once the status is
+as the mode wants it (see update_expected.py).
+
+Usage: stdin_case.py <mode> <program> <expected output> [--update]
 """
 
 import fcntl
@@ -213,8 +216,11 @@ PIECES_BYTE_ALONE = [b"/dev/stdin\n\xfe", b"X d NG 700 NG\nY d" + b" K 1" * 2000
 
 def main():
     mode, program, expected_path = sys.argv[1:4]
-    with open(expected_path, "rb") as f:
-        expected = f.read()
+    update = sys.argv[4:] == ["--update"]
+    expected = b""
+    if not update:
+        with open(expected_path, "rb") as f:
+            expected = f.read()
     if mode == "--ctrl-d":
         out, status = ctrl_d(program)
         want_status = 1
@@ -244,6 +250,16 @@ def main():
             fail("%s: %.2f s of CPU time while the input came late: the program spins" % (mode, cpu))
     else:
         fail("unknown mode " + mode)
+    if update:
+        if status != want_status:
+            fail("%s: status %d (expected %d): %s is not written" % (mode, status, want_status, expected_path))
+        with open(expected_path, "rb") as f:
+            if f.read() == out:
+                return
+        with open(expected_path, "wb") as f:
+            f.write(out)
+        print("%s: written anew" % expected_path)
+        return
     if (out, status) != (expected, want_status):
         fail("%s: status %d (expected %d), output %r, expected %r"
              % (mode, status, want_status, out[:2000], expected[:2000]))

@@ -39,23 +39,22 @@ public:
     Fixture(const std::string& survey, const std::string& expected)
         : _survey(survey, std::ios::binary), _expected(expected, std::ios::binary)
     {
-        _expected << texts::kTask << texts::kPrompt;
+        _expected << texts::kHead;
     }
 
     std::ofstream& survey() { return _survey; }
 
     void record(const std::string& id, std::int64_t sum, const std::string& favourite, bool all60)
     {
-        _expected << texts::kRecord << id << ' ' << sum << ' ' << favourite << ' ' << (all60 ? 1 : 0)
-                  << "\n\n";
+        texts::record(_expected, id, sum, favourite, all60);
     }
 
     void respondent(const std::string& id, bool all600, bool ng)
     {
-        _expected << texts::kRespondent << id << ' ' << (all600 ? 1 : 0) << ' ' << (ng ? 1 : 0) << "\n\n";
+        texts::respondent(_expected, id, all600, ng);
     }
 
-    void found(const std::string& id) { _expected << texts::kFound << id << '\n'; }
+    void found(const std::string& id) { texts::found(_expected, id); }
 
     void nobody() { _expected << texts::kNobody; }
 
