@@ -53,14 +53,22 @@ public:
           _index(block.index()),
           _word(block.wordHere()),
           _lineEnd(block.lineEndHere()),
-          _identifier(_bytes + _lineEnd),
           _channel(_bytes + _lineEnd)
     {
     }
 
-    bool identifier() { return next(_identifier); }
+    // The identifier is the line's first word, which no number began.
+    bool identifier()
+    {
+        if (_index.wordStart(_word) >= _lineEnd) return false;
+        _identifierWord = _word++;
+        return true;
+    }
 
-    std::string_view identifierRead() const { return wordFrom(_identifier); }
+    std::string_view identifierRead() const
+    {
+        return _identifierWord == kNoWord ? std::string_view(_bytes + _lineEnd, 0) : wordAt(_identifierWord);
+    }
 
     bool skipWord()
     {
@@ -70,16 +78,20 @@ public:
 
     bool channel()
     {
-        const char* begin = nullptr;
-        if (!next(begin)) return false;
-        _channel = begin;
-        _channelWord = kNoWord;
+        if (_rest != nullptr) {
+            _channel = _rest;
+            _channelWord = kNoWord;
+            _rest = nullptr;
+            return true;
+        }
+        if (_index.wordStart(_word) >= _lineEnd) return false;
+        _channelWord = _word++;
         return true;
     }
 
     std::string_view lastChannel() const
     {
-        return wordFrom(_channelWord == kNoWord ? _channel : _bytes + _index.wordStart(_channelWord));
+        return _channelWord == kNoWord ? wordFrom(_channel) : wordAt(_channelWord);
     }
 
     // Mostly a channel and minutes of one to three digits, two whole words
@@ -171,17 +183,29 @@ private:
         return {begin, static_cast<std::size_t>(findSpace(begin) - begin)};
     }
 
+    // Word k of the index, on the line: it ends where the white space before
+    // the next word, or before the line feed, begins. Mostly that is one
+    // byte, and no word is passed to find it.
+    std::string_view wordAt(std::size_t k) const
+    {
+        const char* const begin = _bytes + _index.wordStart(k);
+        const std::size_t next = _index.wordStart(k + 1);
+        const char* end = _bytes + (next < _lineEnd ? next : _lineEnd);
+        while (isSpace(end[-1])) --end;
+        return {begin, static_cast<std::size_t>(end - begin)};
+    }
+
     const char* _bytes;
     const WordIndex& _index;
     std::size_t _word;            // the index's next word
     std::size_t _lineEnd;         // the offset of the line's line feed
     static constexpr std::size_t kNoWord = ~std::size_t{0};
 
-    const char* _identifier;      // the identifier's first byte; the line feed until one is read
-    const char* _channel;         // the last channel's first byte, where _channelWord is kNoWord;
-                                  // the line feed until one is read
-    std::size_t _channelWord = kNoWord;  // the index's word of the last channel, if pair() took it
-    const char* _rest = nullptr;         // the rest of a word that a number began
+    std::size_t _identifierWord = kNoWord;  // the index's word of the identifier, once read
+    const char* _channel;                   // the last channel's first byte, where _channelWord is kNoWord:
+                                            // the line feed until one is read
+    std::size_t _channelWord = kNoWord;     // the index's word of the last channel, if one was whole
+    const char* _rest = nullptr;            // the rest of a word that a number began
 };
 
 // The buffers that words read across blocks are put together in, kept from
