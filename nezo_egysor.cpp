@@ -22,7 +22,10 @@ nezoEnor::nezoEnor(const std::string& str)
 {
 }
 
-nezoEnor::nezoEnor(io::InputSource& in, io::TextOutput& out) : _out(out), _text(in), _tie(in, _out) {}
+nezoEnor::nezoEnor(io::InputSource& in, io::TextOutput& out, IndexBytes way)
+    : _out(out), _text(in), _way(way), _tie(in, _out)
+{
+}
 
 // A short text that views the block can be moved in whole from there.
 static_assert(ShortText::kOwnCapacity <= Block::kReadPast + 1);

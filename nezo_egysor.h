@@ -62,10 +62,11 @@ public:
 
     // Reads the survey from in and echoes to out, to which in is tied while
     // the enumerator lives (io::Tie): untied when it goes, in may be read
-    // after it, out gone or not. Reads nothing. REQUIRES: in and out
-    // outlive the enumerator; in is tied to nothing else meanwhile; its
-    // capacity is at least SurveyText::kLeastCapacity.
-    nezoEnor(io::InputSource& in, io::TextOutput& out);
+    // after it, out gone or not. Each block of the survey is indexed by
+    // `way` (see WordIndex). Reads nothing. REQUIRES: in and out outlive the
+    // enumerator; in is tied to nothing else meanwhile; its capacity is at
+    // least SurveyText::kLeastCapacity; way is one of indexWays().
+    nezoEnor(io::InputSource& in, io::TextOutput& out, IndexBytes way = widestIndexWay());
 
     nezoEnor(const nezoEnor&) = delete;
     nezoEnor& operator=(const nezoEnor&) = delete;
@@ -79,7 +80,7 @@ public:
     void first()
     {
         if (_lines) std::abort();
-        _lines.emplace(_text);
+        _lines.emplace(_text, kBlockSize, _way);
         next();
     }
 
@@ -124,8 +125,9 @@ private:
     nezo _cur;
     bool _end = true;
     SurveyText _text;
-    std::optional<LineReader> _lines;  // from first() on, once _text has been opened
-    io::Tie _tie;                      // the survey's source to _out, while the enumerator lives
+    IndexBytes _way = widestIndexWay();  // how the survey's blocks are indexed
+    std::optional<LineReader> _lines;    // from first() on, once _text has been opened
+    io::Tie _tie;                        // the survey's source to _out, while the enumerator lives
 };
 
 #endif

@@ -58,8 +58,11 @@ public:
     // the enumerator lives, as nezoEnor does; reads nothing. REQUIRES: as
     // nezoEnor(in, out)'s: in and out outlive the enumerator; in is tied to
     // nothing else meanwhile; its capacity is at least
-    // SurveyText::kLeastCapacity.
-    valaszoloEnor(io::InputSource& in, io::TextOutput& out) : y(in, out) {}
+    // SurveyText::kLeastCapacity; way is one of indexWays().
+    valaszoloEnor(io::InputSource& in, io::TextOutput& out, IndexBytes way = widestIndexWay())
+        : y(in, out, way)
+    {
+    }
 
     valaszoloEnor(const valaszoloEnor&) = delete;
     valaszoloEnor& operator=(const valaszoloEnor&) = delete;

@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes, read as the program reads a survey (its text
 // as SurveyText decides it, its lines by LineReader in blocks of a size the
-// first byte picks), must give exactly the records that std::getline and
+// first byte picks and of 64 KiB, each block indexed by every way the
+// processor has), must give exactly the records that std::getline and
 // std::istringstream extraction give. Bytes that begin with a UTF-16 byte
 // order mark must give the records of their text decoded the plain way;
 // where that text has a fault, the records of the text before the fault,
@@ -27,11 +28,11 @@ namespace {
     std::abort();
 }
 
-void check(const std::string& bytes, std::size_t block)
+void check(const std::string& bytes, std::size_t block, IndexBytes way)
 {
     StringSource in(bytes);
     SurveyText text(in);
-    LineReader reader(text, block);
+    LineReader reader(text, block, way);
     std::vector<Week> records;
     readRecords(reader, records);
     if (const auto order = utf16MarkOf(bytes)) {
@@ -55,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::size_t blockSize = 1 + data[0] % 16;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    for (const std::size_t block : {blockSize, std::size_t{1} << 16}) check(bytes, block);
+    for (const std::size_t block : {blockSize, std::size_t{1} << 16}) {
+        for (std::size_t way = 0; indexWays()[way] != nullptr; ++way) check(bytes, block, indexWays()[way]);
+    }
     return 0;
 }

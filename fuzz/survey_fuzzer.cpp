@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes, as a survey, through both enumerators
-// and the search. Every test line written must be well-formed, and the whole
+// and the search, the survey's blocks indexed by every way the processor
+// has. Every test line written must be well-formed, and the whole
 // output must equal what the reference records give when folded into
 // respondents by hand.
 
@@ -114,27 +115,16 @@ std::string expectedOutput(const std::vector<Week>& records, bool& found, std::s
     return out;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// The program's run on the survey's bytes, its blocks indexed by `way`,
+// against the reference fold of the text's records.
+void checkWay(const std::string& bytes, const std::string& text, bool valid, IndexBytes way)
 {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    // The text of the survey: its bytes, or its UTF-16 decoded up to the
-    // first fault, if any; a fault ends the reading within its line.
-    std::string text = bytes;
-    bool valid = true;
-    if (const auto order = utf16MarkOf(bytes)) {
-        const DecodedUtf16 decoded = decodeUtf16(bytes.substr(2), *order == ByteOrder::LittleEndian);
-        valid = decoded.valid;
-        text = valid ? decoded.text : decoded.text.substr(0, decoded.text.rfind('\n') + 1);
-    }
-
     StringSource in(bytes);
     StringOutput out;
     bool l = false;
     valaszolo elem;
     try {
-        valaszoloEnor t(in, out);
+        valaszoloEnor t(in, out, way);
         t.first();
         while (!l && !t.end()) {
             elem = t.current();
@@ -155,5 +145,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (expected.compare(0, out.str().size(), out.str()) != 0) {
         failure("output before the fault differs from the reference", out.str());
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    // The text of the survey: its bytes, or its UTF-16 decoded up to the
+    // first fault, if any; a fault ends the reading within its line.
+    std::string text = bytes;
+    bool valid = true;
+    if (const auto order = utf16MarkOf(bytes)) {
+        const DecodedUtf16 decoded = decodeUtf16(bytes.substr(2), *order == ByteOrder::LittleEndian);
+        valid = decoded.valid;
+        text = valid ? decoded.text : decoded.text.substr(0, decoded.text.rfind('\n') + 1);
+    }
+
+    for (std::size_t way = 0; indexWays()[way] != nullptr; ++way)
+        checkWay(bytes, text, valid, indexWays()[way]);
     return 0;
 }

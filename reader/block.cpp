@@ -4,8 +4,8 @@
 
 #include "reader/last_line_feed.h"
 
-Block::Block(std::streambuf& in, std::size_t blockSize)
-    : _in(in), _blockSize(blockSize), _bytes(blockSize + 1 + kReadPast), _index(blockSize)
+Block::Block(std::streambuf& in, std::size_t blockSize, IndexBytes way)
+    : _in(in), _blockSize(blockSize), _bytes(blockSize + 1 + kReadPast), _index(blockSize, way)
 {
     assert(blockSize > 0 && blockSize <= kMostIndexed);
     setBlock(0);

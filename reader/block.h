@@ -29,9 +29,10 @@ public:
     static constexpr std::size_t kReadPast =
         kFindSpaceReadsPast > kIndexReadsPast ? kFindSpaceReadsPast : kIndexReadsPast;
 
-    // Reads nothing yet: the block is empty.
-    // REQUIRES: blockSize is at least 1 and at most kMostIndexed.
-    Block(std::streambuf& in, std::size_t blockSize);
+    // Reads nothing yet: the block is empty. Its lines are indexed by `way`.
+    // REQUIRES: blockSize is at least 1 and at most kMostIndexed; way is one
+    // of indexWays().
+    Block(std::streambuf& in, std::size_t blockSize, IndexBytes way = widestIndexWay());
     Block(const Block&) = delete;
     Block& operator=(const Block&) = delete;
 

@@ -22,18 +22,24 @@ public:
         SumOutOfRange,  // a line's minutes add up beyond the range of its sum
     };
 
-    // Reads the lines of a text that cannot fail, as it is; reads nothing
-    // yet. REQUIRES: in outlives the reader; blockSize is at least 1 and at
-    // most kMostIndexed (see WordIndex).
-    explicit LineReader(std::streambuf& in, std::size_t blockSize = kBlockSize) : _block(in, blockSize) {}
+    // Reads the lines of a text that cannot fail, as it is, a block at a
+    // time, each block indexed by `way` (see WordIndex); reads nothing yet.
+    // REQUIRES: in outlives the reader; blockSize is at least 1 and at most
+    // kMostIndexed; way is one of indexWays().
+    explicit LineReader(std::streambuf& in, std::size_t blockSize = kBlockSize,
+                        IndexBytes way = widestIndexWay())
+        : _block(in, blockSize, way)
+    {
+    }
 
     // Opens the survey's text (see SurveyText::open), which looks at its
     // first bytes, so that it may wait for them and throws as read() does;
     // then reads its lines, and fault() tells where the text fails.
     // REQUIRES: as SurveyText::open's, text outlives the reader, and
-    // blockSize as above.
-    explicit LineReader(SurveyText& text, std::size_t blockSize = kBlockSize)
-        : _block(text.open(), blockSize), _text(&text)
+    // blockSize and way as above.
+    explicit LineReader(SurveyText& text, std::size_t blockSize = kBlockSize,
+                        IndexBytes way = widestIndexWay())
+        : _block(text.open(), blockSize, way), _text(&text)
     {
     }
 

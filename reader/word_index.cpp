@@ -41,11 +41,8 @@ const IndexBytes* indexWays()
     return ways[0] != nullptr ? ways : ways + 1;
 }
 
-WordIndex::WordIndex(std::size_t most)
-    : _starts(new Offset[indexRoom(most)]),
-      _lineEnds(new Offset[indexRoom(most)]),
-      _counts(),
-      _way(indexWays()[0])
+WordIndex::WordIndex(std::size_t most, IndexBytes way)
+    : _starts(new Offset[indexRoom(most)]), _lineEnds(new Offset[indexRoom(most)]), _counts(), _way(way)
 {
     assert(most <= kMostIndexed);
 }

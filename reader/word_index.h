@@ -45,21 +45,23 @@ IndexCounts indexBytesPlain(const char* begin, std::size_t size, Offset* starts,
 
 // The ways of the pass that the processor running the program can take,
 // the widest first, ending with nullptr: each of them, and the plain one,
-// gives the same arrays.
+// gives the same arrays. The processor is asked once, at the first call.
 const IndexBytes* indexWays();
+
+// The way the program takes: the widest.
+inline IndexBytes widestIndexWay() { return indexWays()[0]; }
 
 // The index of the words and line ends of one block, in arrays of their own
 // that are reused from one block to the next.
 class WordIndex {
 public:
-    // Room for the index of up to `most` bytes. REQUIRES: most is at most
-    // kMostIndexed.
-    explicit WordIndex(std::size_t most);
+    // Room for the index of up to `most` bytes, made by `way`.
+    // REQUIRES: most is at most kMostIndexed; way is one of indexWays().
+    WordIndex(std::size_t most, IndexBytes way);
     WordIndex(const WordIndex&) = delete;
     WordIndex& operator=(const WordIndex&) = delete;
 
-    // Indexes the `size` bytes from begin with the widest way the processor
-    // has; after it, wordStart(wordCount()) and wordStart(wordCount() + 1)
+    // Indexes the `size` bytes from begin; after it, wordStart(wordCount()) and wordStart(wordCount() + 1)
     // are at or past every line end, so that a walk over a line's words, or
     // a look at its next two, stops there (no word starts at a line feed).
     // REQUIRES: size is at most the most given; kIndexReadsPast bytes past

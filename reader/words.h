@@ -101,7 +101,8 @@ public:
     {
         const std::size_t minutesAt = _index.wordStart(_word + 1);
         std::uint32_t value = 0;
-        if (bytes::mostly(_rest == nullptr && minutesAt < _lineEnd && shortMinutesAt(_bytes + minutesAt, value))) {
+        if (bytes::mostly(_rest == nullptr && minutesAt < _lineEnd &&
+                          shortMinutesAt(_bytes + minutesAt, value))) {
             _channelWord = _word;
             _word += 2;
             n = static_cast<std::int32_t>(value);
@@ -197,8 +198,8 @@ private:
 
     const char* _bytes;
     const WordIndex& _index;
-    std::size_t _word;            // the index's next word
-    std::size_t _lineEnd;         // the offset of the line's line feed
+    std::size_t _word;     // the index's next word
+    std::size_t _lineEnd;  // the offset of the line's line feed
     static constexpr std::size_t kNoWord = ~std::size_t{0};
 
     std::size_t _identifierWord = kNoWord;  // the index's word of the identifier, once read

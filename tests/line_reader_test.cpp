@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -25,20 +26,27 @@
 namespace {
 
 // The survey table through LineReader alone, in blocks so small that every
-// word, number and line end of the table meets a block boundary.
+// word, number and line end of the table meets a block boundary, and in one
+// block, through every way of indexing a block that the processor has.
 class BlocksTest : public testing::TestWithParam<std::tuple<LinesCase, std::size_t>> {};
 
 TEST_P(BlocksTest, GiveTheSameRecords)
 {
     const auto& [c, blockSize] = GetParam();
-    EXPECT_EQ(lineReaderRecords(c.bytes, blockSize), c.weeks);
+    for (std::size_t way = 0; indexWays()[way] != nullptr; ++way)
+        EXPECT_EQ(
+            lineReaderRecords(c.bytes, blockSize, std::numeric_limits<std::size_t>::max(), indexWays()[way]),
+            c.weeks)
+            << "way " << way;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, BlocksTest, testing::Combine(testing::ValuesIn(kLines), testing::Values<std::size_t>(1, 2, 3, 7)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_Block" + std::to_string(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Lines, BlocksTest,
+                         testing::Combine(testing::ValuesIn(kLines),
+                                          testing::Values<std::size_t>(1, 2, 3, 7, std::size_t{1} << 16)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_Block" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // A random survey made of pieces that meet every rule of the format: each
 // kind of white space, signs, numbers at and beyond the 32-bit limits,
@@ -67,15 +75,21 @@ std::string randomSurvey(std::mt19937& rng)
     return bytes;
 }
 
+// Through every way of indexing a block that the processor has.
 TEST(LineReader, EqualsStringStreamExtractionOnRandomSurveys)
 {
     std::mt19937 rng(20261222);
     for (int i = 0; i < 20000; ++i) {
         const std::string bytes = randomSurvey(rng);
         const std::vector<Week> expected = referenceRecords(bytes);
-        for (const std::size_t blockSize : {std::size_t{1}, std::size_t{5}, std::size_t{1} << 16})
-            ASSERT_EQ(lineReaderRecords(bytes, blockSize), expected)
-                << "survey " << testing::PrintToString(bytes) << ", block " << blockSize;
+        for (std::size_t way = 0; indexWays()[way] != nullptr; ++way) {
+            for (const std::size_t blockSize : {std::size_t{1}, std::size_t{5}, std::size_t{1} << 16})
+                ASSERT_EQ(lineReaderRecords(bytes, blockSize, std::numeric_limits<std::size_t>::max(),
+                                            indexWays()[way]),
+                          expected)
+                    << "survey " << testing::PrintToString(bytes) << ", block " << blockSize << ", way "
+                    << way;
+        }
     }
 }
 

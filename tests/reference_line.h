@@ -67,14 +67,15 @@ inline void readRecords(LineReader& reader, std::vector<Week>& records)
 
 // The records that the program reads from the same bytes as
 // referenceRecords: its survey text (see SurveyText), arriving in reads of
-// at most `piece` bytes, read in blocks of blockSize bytes.
+// at most `piece` bytes, read in blocks of blockSize bytes, indexed by `way`.
 inline std::vector<Week> lineReaderRecords(const std::string& bytes, std::size_t blockSize,
-                                           std::size_t piece = std::numeric_limits<std::size_t>::max())
+                                           std::size_t piece = std::numeric_limits<std::size_t>::max(),
+                                           IndexBytes way = widestIndexWay())
 {
     std::vector<Week> records;
     StringSource in(bytes, piece);
     SurveyText text(in);
-    LineReader reader(text, blockSize);
+    LineReader reader(text, blockSize, way);
     readRecords(reader, records);
     return records;
 }

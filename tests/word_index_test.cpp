@@ -98,24 +98,31 @@ TEST(IndexWays, TakeDenseStepsWhole)
     EXPECT_EQ(offsetsOf(indexBytesPlain, "a a a").starts, (std::vector<Offset>{0, 2, 4}));
 }
 
-// The index's words end with one at or past every line end, so that a walk
-// over a line's words stops there.
-TEST(WordIndex, EndsItsWordsPastEveryOffset)
+// The index's words end with two at or past every line end, so that a walk
+// over a line's words, or a look at its next two, stops there; built again,
+// it holds the new bytes' words alone.
+TEST(WordIndex, EndsItsWordsPastEveryLineEnd)
 {
     const std::string text = "A d K 12\nB d\n";
     std::vector<char> bytes(text.begin(), text.end());
     bytes.resize(text.size() + kIndexReadsPast, 'x');
-    WordIndex index(text.size());
-    index.build(bytes.data(), text.size());
-    ASSERT_EQ(index.wordCount(), 6U);
-    EXPECT_EQ(index.wordStart(4), 9U);
-    EXPECT_GE(index.wordStart(index.wordCount()), text.size() - 1);
-    ASSERT_EQ(index.lineCount(), 2U);
-    EXPECT_EQ(index.lineEnd(0), 8U);
-    EXPECT_EQ(index.lineEnd(1), 12U);
-    index.build(bytes.data(), 0);
-    EXPECT_EQ(index.wordCount(), 0U);
-    EXPECT_EQ(index.lineCount(), 0U);
+    for (std::size_t way = 0; indexWays()[way] != nullptr; ++way) {
+        WordIndex index(text.size(), indexWays()[way]);
+        index.build(bytes.data(), text.size());
+        ASSERT_EQ(index.wordCount(), 6U) << nameOf(way);
+        EXPECT_EQ(index.wordStart(4), 9U) << nameOf(way);
+        EXPECT_GE(index.wordStart(6), 12U) << nameOf(way);
+        EXPECT_GE(index.wordStart(7), 12U) << nameOf(way);
+        ASSERT_EQ(index.lineCount(), 2U) << nameOf(way);
+        EXPECT_EQ(index.lineEnd(0), 8U) << nameOf(way);
+        EXPECT_EQ(index.lineEnd(1), 12U) << nameOf(way);
+        index.build(bytes.data() + 9, 4);
+        ASSERT_EQ(index.wordCount(), 2U) << nameOf(way);
+        EXPECT_EQ(index.wordStart(1), 2U) << nameOf(way);
+        EXPECT_GE(index.wordStart(2), 3U) << nameOf(way);
+        ASSERT_EQ(index.lineCount(), 1U) << nameOf(way);
+        EXPECT_EQ(index.lineEnd(0), 3U) << nameOf(way);
+    }
 }
 
 }  // namespace

@@ -281,9 +281,8 @@ TEST(WordsInBlock, ReadsInAnyOrderAsTheStringStream)
     };
     for (const std::string line : {"A 12 B 7 C", "A d K 12 L 345 M", "12 34 56 78 9", "AB CD 1 EF 22 GH",
                                    "A1234567890123 4 B 56 C", "A d\tK 12\tL", "A 5-3 45x 7+8 -x"}) {
-        for (const std::string order :
-             {"iwcnw", "inwnw", "iwwnn", "icncw", "wnwnw", "innnn", "iwcnncw", "ncnwi", "iwppp", "ipcpnp",
-              "wnpcp", "ppppp"}) {
+        for (const std::string order : {"iwcnw", "inwnw", "iwwnn", "icncw", "wnwnw", "innnn", "iwcnncw",
+                                        "ncnwi", "iwppp", "ipcpnp", "wnpcp", "ppppp"}) {
             std::stringbuf in(line + '\n');
             Block block(in, line.size() + 1);
             block.refill();
@@ -300,9 +299,9 @@ TEST(WordsInBlock, ReadsTheWordsAndNumbersOfALine)
     EXPECT_EQ(inBlock("A1\td\vK\f120\rNG  "),
               (std::vector<std::string>{"A1", "word", "channel K", "120", "no pair after channel NG",
                                         "identifier A1", "last channel NG"}));
-    EXPECT_EQ(inBlock("A1 d K 45x"), (std::vector<std::string>{"A1", "word", "channel K", "45",
-                                                               "no pair after channel x", "identifier A1",
-                                                               "last channel x"}));
+    EXPECT_EQ(inBlock("A1 d K 45x"),
+              (std::vector<std::string>{"A1", "word", "channel K", "45", "no pair after channel x",
+                                        "identifier A1", "last channel x"}));
     EXPECT_EQ(inBlock("A1 d K 45x 7 L 8"),
               (std::vector<std::string>{"A1", "word", "channel K", "45", "channel x", "7", "channel L", "8",
                                         "no pair after channel L", "identifier A1", "last channel L"}));
