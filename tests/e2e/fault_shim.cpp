@@ -17,7 +17,11 @@
 //   polleintr  every poll is interrupted (EINTR) once
 // With NEZOK_FAULT_COUNT set to a path, the numbers of reads of files other
 // than standard input, reads of standard input, writes to standard output
-// and allocations are written there as the program exits.
+// and allocations are written there as the program exits. With NEZOK_CALLS
+// set to a path, each open, read and write to standard output is written
+// there as it is made, a line each: "open <path>", "read <descriptor> <bytes
+// it gave> <1 if a line feed was among them, else 0>", "write <offset of
+// standard output after it>".
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -105,6 +109,31 @@ using WriteFunction = ssize_t (*)(int, const void*, std::size_t);
 using OpenFunction = int (*)(const char*, int, ...);
 using PollFunction = int (*)(pollfd*, nfds_t, int);
 
+// Writes a line of NEZOK_CALLS's log, if there is one: the call's name and
+// what follows it.
+void logCall(const char* call, const char* what)
+{
+    static const auto realOpen = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, "open"));
+    static const auto realWrite = reinterpret_cast<WriteFunction>(dlsym(RTLD_NEXT, "write"));
+    static const int log = [] {
+        const char* path = std::getenv("NEZOK_CALLS");
+        return path != nullptr ? realOpen(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) : -1;
+    }();
+    if (log < 0) return;
+    char line[4200];
+    const int n = std::snprintf(line, sizeof line, "%s %s\n", call, what);
+    if (n > 0)
+        static_cast<void>(
+            realWrite(log, line, static_cast<std::size_t>(n) < sizeof line ? n : sizeof line - 1));
+}
+
+void logNumber(const char* call, long long number)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld", number);
+    logCall(call, text);
+}
+
 // Refuses the call now being made once, with EINTR, where `on` is set:
 // true for the refusal, false for the call made again.
 bool interruptOnce(bool on, bool& refused)
@@ -123,6 +152,7 @@ int openThrough(const char* symbol, const char* path, int flags, std::va_list mo
 {
     const auto real = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, symbol));
     if (interruptOnce(fault().openEintr, fault().openRefused)) return -1;
+    logCall("open", path);
     if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE)
         return real(path, flags, va_arg(modes, mode_t));
     return real(path, flags);
@@ -159,7 +189,12 @@ extern "C" ssize_t read(int fd, void* buf, std::size_t n)
         errno = EIO;
         return -1;
     }
-    return real(fd, buf, n);
+    const ssize_t got = real(fd, buf, n);
+    char what[64];
+    const bool lineFeed = got > 0 && std::memchr(buf, '\n', static_cast<std::size_t>(got)) != nullptr;
+    std::snprintf(what, sizeof what, "%d %lld %d", fd, static_cast<long long>(got), lineFeed ? 1 : 0);
+    logCall("read", what);
+    return got;
 }
 
 extern "C" ssize_t write(int fd, const void* buf, std::size_t n)
@@ -179,7 +214,10 @@ extern "C" ssize_t write(int fd, const void* buf, std::size_t n)
     }
     const auto piece = static_cast<std::size_t>(1 + f.writes % 7);
     if (f.shortWrites && n > piece) n = piece;
-    return real(fd, buf, n);
+    const ssize_t written = real(fd, buf, n);
+    if (fd == STDOUT_FILENO && written > 0)
+        logNumber("write", static_cast<long long>(::lseek(fd, 0, SEEK_CUR)));
+    return written;
 }
 
 extern "C" int open(const char* path, int flags, ...)

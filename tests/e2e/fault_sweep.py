@@ -8,7 +8,9 @@ once; and the failing writes again with each write to standard output and
 standard error interrupted or finding no room yet once; each open
 interrupted once, and each wait for a read that found nothing yet; and each
 write failing in turn where the verdict's identifier is longer than
-standard output's buffer.
+standard output's buffer; and, with standard output a regular file, which
+the program writes in whole blocks, each write failing in turn, and writes
+that come short, are interrupted or find no room yet.
 
 A failure must end with exit status 1 and lose nothing: standard output is
 a prefix of the full output, followed, for a read or an allocation, by at
@@ -48,17 +50,25 @@ def survey():
     return ("\n".join(lines) + "\n").encode()
 
 
-def run(program, shim, scratch, name, fault=None, count_path=None):
+def run(program, shim, scratch, name, fault=None, count_path=None, to_file=False):
     """Runs the program in scratch with the shim preloaded and `name` on
     standard input, making the fault if one is given, and writing the
-    counts to count_path if one is given: its status, output and error."""
+    counts to count_path if one is given: its status, output and error.
+    Standard output is a pipe, or with to_file a regular file, which the
+    program writes in whole blocks."""
     env = dict(os.environ, LD_PRELOAD=shim)
     if fault:
         env["NEZOK_FAULT"] = fault
     if count_path:
         env["NEZOK_FAULT_COUNT"] = count_path
-    p = subprocess.run([program], input=name, cwd=scratch, env=env, capture_output=True)
-    return p.returncode, p.stdout, p.stderr
+    if not to_file:
+        p = subprocess.run([program], input=name, cwd=scratch, env=env, capture_output=True)
+        return p.returncode, p.stdout, p.stderr
+    out_path = os.path.join(scratch, "out")
+    with open(out_path, "wb") as out:
+        p = subprocess.run([program], input=name, cwd=scratch, env=env, stdout=out, stderr=subprocess.PIPE)
+    with open(out_path, "rb") as f:
+        return p.returncode, f.read(), p.stderr
 
 
 def counts(count_path):
@@ -165,6 +175,22 @@ def main():
                 status, out, err = run_survey(fault)
                 check(fault, status, out, err)
         long_verdict(program, shim, scratch, failures)
+        # Standard output a regular file, written in whole blocks: each write
+        # failing in turn, and writes that come short, are interrupted or
+        # find no room yet.
+        status, to_file, err = run(program, shim, scratch, name, count_path=count_path, to_file=True)
+        if (status, to_file, err) != (0, full, b""):
+            failures.append("to a file: status %d, %d of %d bytes, standard error %r"
+                            % (status, len(to_file), len(full), err))
+        file_writes = counts(count_path)[2]
+        for k in range(1, file_writes + 1):
+            fault = "write:%d" % k
+            check(fault + " to a file", *run(program, shim, scratch, name, fault, to_file=True))
+        for fault in ("short", "eintr", "writeagain"):
+            status, out, err = run(program, shim, scratch, name, fault, to_file=True)
+            if (status, out, err) != (0, full, b""):
+                failures.append("%s to a file: status %d, %d of %d bytes, standard error %r"
+                                % (fault, status, len(out), len(full), err))
     if failures:
         sys.exit("fault_sweep:\n" + "\n".join(failures[:30]) +
                  ("\n... %d more" % (len(failures) - 30) if len(failures) > 30 else ""))
