@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bytes/text_cursor.h"
 #include "string_source.h"
 
 namespace {
@@ -124,6 +127,86 @@ TEST(StandardOutput, KeepsTheOrderAroundLongTexts)
     out.sputc('e');
     out.pubsync();
     EXPECT_EQ(written.written, "ab" + longer + "cd" + fill + "e");
+}
+
+// A regular file, its next write landing at `offset`: what each write was
+// given, in order.
+class FileWrite : public StringWrite {
+public:
+    explicit FileWrite(std::uint64_t offset) : _offset(offset) {}
+
+    Transfer write(const char* from, std::size_t n) override
+    {
+        const Transfer t = StringWrite::write(from, n);
+        if (t.outcome == Transfer::Moved) sizes.push_back(t.bytes);
+        return t;
+    }
+    std::optional<std::uint64_t> fileOffset() override { return _offset; }
+
+    // Where each write ended in the file.
+    std::vector<std::uint64_t> ends() const
+    {
+        std::vector<std::uint64_t> at;
+        std::uint64_t end = _offset;
+        for (const std::size_t size : sizes) at.push_back(end += size);
+        return at;
+    }
+
+    std::vector<std::size_t> sizes;
+
+private:
+    std::uint64_t _offset;
+};
+
+// On a regular file, what makes room goes out in whole blocks of the file,
+// wherever it began: texts put into the room left (as test lines are), texts
+// larger than the buffer, and bytes one at a time; only what sync() writes
+// out ends elsewhere. The bytes are all there, in order.
+TEST(StandardOutput, WritesWholeBlocksOfARegularFile)
+{
+    for (const std::uint64_t offset : {std::uint64_t{0}, std::uint64_t{1000}, std::uint64_t{65535}}) {
+        FileWrite file(offset);
+        io::StandardOutput out(file);
+        std::string expected;
+        for (int i = 0; i < 5000; ++i) {
+            const std::string line = "*Teszt nezo= V" + std::to_string(i) + " 650 RTL 1\n\n";
+            TextCursor at = out.start(line.size());
+            at << std::string_view(line);
+            out.finish(at);
+            expected += line;
+        }
+        const std::string large(300000, 'L');
+        ASSERT_EQ(out.sputn(large.data(), static_cast<std::streamsize>(large.size())),
+                  static_cast<std::streamsize>(large.size()));
+        expected += large;
+        for (int i = 0; i < 70000; ++i) ASSERT_EQ(out.sputc('c'), 'c');
+        expected += std::string(70000, 'c');
+        ASSERT_EQ(out.pubsync(), 0);
+        EXPECT_EQ(file.written, expected) << "at " << offset;
+        const std::vector<std::uint64_t> ends = file.ends();
+        ASSERT_GE(ends.size(), 3U) << "at " << offset;
+        for (std::size_t w = 0; w + 1 < ends.size(); ++w)
+            EXPECT_EQ(ends[w] % kBuffer, 0U) << "write " << w << " of " << ends.size() << ", at " << offset;
+    }
+}
+
+// On a regular file, a failed write is reported as on any output, and what
+// was not written is dropped.
+TEST(StandardOutput, ReportsAFailedWriteOfWholeBlocks)
+{
+    const std::string large(300000, 'L');
+    FileWrite file(0);
+    file.then(Transfer::Failed);
+    io::StandardOutput out(file);
+    EXPECT_LT(out.sputn(large.data(), static_cast<std::streamsize>(large.size())),
+              static_cast<std::streamsize>(large.size()));
+    FileWrite again(0);
+    io::StandardOutput later(again);
+    later.sputn("held", 4);
+    again.then(Transfer::Failed);
+    EXPECT_EQ(later.pubsync(), -1);
+    EXPECT_EQ(later.pubsync(), 0) << "nothing is left to write";
+    EXPECT_TRUE(again.written.empty());
 }
 
 }  // namespace
