@@ -1,12 +1,15 @@
 // nezok: finds the first respondent of a television survey who watched at
 // least kWeeklyMinutes in every recorded week and named kFavouriteChannel
-// as favourite at least once (see nezo_tobbsor.h). Exits with 0 on a verdict; with 1 if the file cannot be
-// read, or if standard output cannot be written, which is then the one thing said on standard error.
+// as favourite at least once (see nezo_tobbsor.h). Exits with 0 on a
+// verdict; with 1 if the file cannot be read, or if standard output cannot
+// be written, which is then the one thing said on standard error. Every
+// line it writes ends in the platform's line end (port/line_end.h).
 
 #include <iostream>
 #include <limits>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "dialogue/file_name.h"
 #include "io/input_source.h"
@@ -14,6 +17,7 @@
 #include "io/write_out.h"
 #include "nezo_egysor.h"
 #include "nezo_tobbsor.h"
+#include "port/line_end.h"
 #include "port/port.h"
 #include "port/transfer.h"
 
@@ -23,7 +27,7 @@ namespace {
 // pressed, so that what the program wrote can be read.
 void waitForEnter()
 {
-    std::cout << "\nA kilepeshez nyomja meg az Enter billentyut.";
+    std::cout << port::kLineEnd << "A kilepeshez nyomja meg az Enter billentyut.";
     std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
@@ -45,9 +49,9 @@ void search(const std::string& fname)
         t.next();
     }
     if (l) {
-        std::cout << "A felteteleknek megfelelo nezo:\n" << elem.id << '\n';
+        std::cout << "A felteteleknek megfelelo nezo:" << port::kLineEnd << elem.id << port::kLineEnd;
     } else {
-        std::cout << "Nem volt megfelelo nezo.\n";
+        std::cout << "Nem volt megfelelo nezo." << port::kLineEnd;
     }
 }
 
@@ -63,7 +67,7 @@ int run(io::InputSource& in, io::StandardOutput& out)
         // The task says the fold's rules as nezo_tobbsor.h states them.
         std::cout << "Kivalo szint: keresunk egy olyan valaszolot aki minden heten legalabb "
                   << kWeeklyMinutes << " percet tevezett,es legalabb egyszer az " << kFavouriteChannel
-                  << " csatornat jelolte meg kedvenckent.\n";
+                  << " csatornat jelolte meg kedvenckent." << port::kLineEnd;
         std::cout << "Adja meg az input fajl nevet:";
         int status = 1;
         std::string fname;  // the name as far as it was read
@@ -81,7 +85,7 @@ int run(io::InputSource& in, io::StandardOutput& out)
         } catch (const std::bad_alloc&) {
             // A word longer than the memory left: the file cannot be read.
         }
-        if (status == 1) std::cout << fname << " fajllal problema van!\n";
+        if (status == 1) std::cout << fname << " fajllal problema van!" << port::kLineEnd;
         if (port::consoleClosesOnExit()) waitForEnter();
         io::writeOut(out);
         return status;
@@ -89,8 +93,11 @@ int run(io::InputSource& in, io::StandardOutput& out)
         // Nothing more goes to standard output, which has failed.
         std::cout.exceptions(std::ios::goodbit);
         std::cout.setstate(std::ios::badbit);
-        const char failure[] = "A kimenettel problema van!\n";
-        static_cast<void>(port::writeAll(port::standardError(), failure, sizeof failure - 1));
+        // Its line and line end, in two writes, with nothing allocated.
+        const std::string_view failure = "A kimenettel problema van!";
+        if (port::writeAll(port::standardError(), failure.data(), failure.size()))
+            static_cast<void>(
+                port::writeAll(port::standardError(), port::kLineEnd.data(), port::kLineEnd.size()));
         return 1;
     }
 }

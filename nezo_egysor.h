@@ -17,6 +17,7 @@
 #include "io/input_file.h"
 #include "io/input_source.h"
 #include "io/text_output.h"
+#include "port/line_end.h"
 #include "reader/line_reader.h"
 #include "reader/survey_text.h"
 
@@ -33,7 +34,7 @@ struct nezo {
     friend Sink& layTestLine(Sink& to, const nezo& x)
     {
         return to << "*Teszt nezo= " << x.id << ' ' << x.sumido << ' ' << x.kedvenc << ' '
-                  << (x.mind60 ? '1' : '0') << '\n';
+                  << (x.mind60 ? '1' : '0') << port::kLineEnd;
     }
 
     // Writes x's test line to out, as layTestLine lays it out.

@@ -16,6 +16,7 @@
 #include "echo/test_line.h"
 #include "io/text_output.h"
 #include "nezo_egysor.h"
+#include "port/line_end.h"
 
 // The two rules of the respondents' fold, stated here alone: a respondent
 // qualifies who watched at least kWeeklyMinutes in every week of the run and
@@ -36,7 +37,7 @@ struct valaszolo {
     friend Sink& layTestLine(Sink& to, const valaszolo& x)
     {
         return to << "*Teszt valaszolo= " << x.id << ' ' << (x.mind600 ? '1' : '0') << ' '
-                  << (x.voltNG ? '1' : '0') << '\n';
+                  << (x.voltNG ? '1' : '0') << port::kLineEnd;
     }
 
     // Writes x's test line to out, as layTestLine lays it out.

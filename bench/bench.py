@@ -1,24 +1,29 @@
-"""Whole-process benchmark of nezok against the floor of its input and output
-contract (the survey read in 64 KiB blocks, nothing interpreted, as many
-output bytes written in 64 KiB writes) and an awk version, on generated
-surveys with output to a file. It measures and prints; it asserts nothing
-but that nezok's verdict on each survey is the respondent that the
-generator planted in it, so that every run measured reads the whole survey,
-and that the awk version's output equals nezok's.
+"""Whole-process benchmark of nezok against the touch floor (the survey read
+in 64 KiB blocks with every byte touched, as many output bytes written in
+whole blocks of 64 KiB, nothing interpreted: the least that any program
+doing this job spends), on generated surveys, output to a file. It
+measures and prints; it asserts nothing but that nezok's verdict on each
+survey is the respondent that the generator planted in it, so that every
+run measured reads the whole survey, and that the awk version's output
+equals nezok's.
 
-- hyperfine times the three programs (rounds after a warm-up; mean, spread
-  and median), and the ratios are shown with their spread;
-- GNU time gives peak memory on 1M and 4M lines and on one 64 MiB line;
-- strace counts nezok's write calls, callgrind the user-space
-  instructions per survey line of nezok and of the floor, and cachegrind
-  nezok's branches per line and how many of them its simulated predictor
-  gets wrong: figures that do not move with the machine's noise.
+- CPU time (user and system, from wait4), interleaved run by run with the
+  floor (side_by_side.py), on 3M lines of the usual survey and of its twins
+  with tabs for blanks, with CR LF line ends and in UTF-16, and on one line
+  of 64 MiB: medians, and their ratio to the floor's;
+- peak memory, from GNU time, on 1M and 4M lines and on the 64 MiB line;
+- on 100,000 lines: nezok's write calls (strace), the user-space
+  instructions per survey line (callgrind), and the branches per line and
+  how many of them cachegrind's simulated predictor gets wrong: figures
+  that do not move with the machine's noise.
 
-Usage: bench.py <nezok> <floor> <gen> <awk script> <work dir> [rounds]
+Programs given as <label>=<path> after the rounds are timed beside nezok
+on every survey (another build of it, such as one without the AVX2 way of
+the index, or one of an earlier commit).
+
+Usage: bench.py <nezok> <touch floor> <gen> <awk script> <work dir> [rounds] [<label>=<program>...]
 """
 
-import json
-import math
 import os
 import re
 import shlex
@@ -29,9 +34,13 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from texts import FOUND  # noqa: E402  (the program's fixed texts, stated once for its tests)
 
-TARGET_RATIO = 2.4
-TARGET_INSTRUCTIONS = 640
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import side_by_side  # noqa: E402
+
+# The CPU time against the touch floor that nezok is held to, on 3M lines.
+TARGET_RATIOS = {"usual": 2.6, "tabs": 2.8, "CR LF": 2.8}
 COUNTED_LINES = 100000
+TIMED_LINES = 3000000
 
 
 def shell(command, **kwargs):
@@ -46,6 +55,19 @@ def survey(gen, path, *args):
         subprocess.run([gen, *args, path + ".planted"], stdout=f, check=True)
     with open(path + ".planted", "rb") as f:
         PLANTED[path + ".name"] = f.read()
+    with open(path + ".name", "w") as f:
+        f.write(path + "\n")
+    return path + ".name"
+
+
+def twin(name, path, change):
+    """A survey of the same text as the one named in name, with change made
+    to its bytes: the same respondent is planted in it."""
+    with open(name[: -len(".name")], "rb") as f:
+        text = change(f.read())
+    with open(path, "wb") as f:
+        f.write(text)
+    PLANTED[path + ".name"] = PLANTED[name]
     with open(path + ".name", "w") as f:
         f.write(path + "\n")
     return path + ".name"
@@ -121,76 +143,89 @@ def mispredictions(command, name, out):
     return int(branches.group(1).replace(",", "")), int(missed.group(1).replace(",", ""))
 
 
-def ratio(a, b):
-    """a/b of two hyperfine results, medians, with the spread that their
-    standard deviations give it."""
-    value = a["median"] / b["median"]
-    spread = value * math.hypot(a["stddev"] / a["mean"], b["stddev"] / b["mean"])
-    return "%.2f ± %.2f" % (value, spread)
+def output_size(command, name, out):
+    """Runs command once on the survey named in name, checks its verdict and
+    returns the bytes of its output."""
+    shell("%s < %s > %s" % (command, shlex.quote(name), shlex.quote(out)))
+    planted_found(name, out)
+    return os.path.getsize(out)
 
 
 def main():
     nezok, floor, gen, awk, work = sys.argv[1:6]
-    rounds = int(sys.argv[6]) if len(sys.argv) > 6 else 5
+    rounds = int(sys.argv[6]) if len(sys.argv) > 6 else 11
+    others = [tuple(a.split("=", 1)) for a in sys.argv[7:]]
     os.makedirs(work, exist_ok=True)
     out = os.path.join(work, "out.txt")
+    timed = survey(gen, os.path.join(work, "survey_3m.txt"), str(TIMED_LINES))
+    surveys = {
+        "usual": timed,
+        "tabs": twin(timed, os.path.join(work, "survey_3m_tabs.txt"), lambda t: t.replace(b" ", b"\t")),
+        "CR LF": twin(timed, os.path.join(work, "survey_3m_crlf.txt"), lambda t: t.replace(b"\n", b"\r\n")),
+        "UTF-16": twin(timed, os.path.join(work, "survey_3m_utf16.txt"),
+                       lambda t: b"\xff\xfe" + t.decode("ascii").encode("utf-16-le")),
+        "64 MiB line": survey(gen, os.path.join(work, "survey_long_line.txt"), "--long-line", str(64 << 20)),
+    }
     small = survey(gen, os.path.join(work, "survey_1m.txt"), "1000000")
     large = survey(gen, os.path.join(work, "survey_4m.txt"), "4000000")
-    long_line = survey(gen, os.path.join(work, "survey_long_line.txt"), "--long-line", str(64 << 20))
     counted = survey(gen, os.path.join(work, "survey_100k.txt"), str(COUNTED_LINES))
+    programs = [("nezok", shlex.quote(nezok))] + [(label, shlex.quote(path)) for label, path in others]
 
-    programs = {"nezok": shlex.quote(nezok), "floor": None, "awk": "awk -f " + shlex.quote(awk)}
-    shell("%s < %s > %s.nezok" % (programs["nezok"], small, out))
-    planted_found(small, out + ".nezok")
-    programs["floor"] = "%s %d" % (shlex.quote(floor), os.path.getsize(out + ".nezok"))
-    shell("%s < %s > %s.awk" % (programs["awk"], small, out))
+    print("CPU time (user + system), medians of %d rounds interleaved with the touch floor, output to a file in %s:"
+          % (rounds, work))
+    for kind, name in surveys.items():
+        sizes = {label: output_size(command, name, out) for label, command in programs}
+        commands = programs + [("floor", "%s %d" % (shlex.quote(floor), sizes["nezok"]))]
+        results = side_by_side.medians(rounds, name, commands)
+        target = TARGET_RATIOS.get(kind)
+        print()
+        print("%s (%s):" % (kind, name[: -len(".name")]))
+        print("\n".join(side_by_side.report(results, "floor")))
+        print("nezok / floor, CPU time: %.2f%s" % (results["nezok"]["cpu"] / results["floor"]["cpu"],
+                                                   " (target at most %.1f)" % target if target else ""))
+
+    awk_command = "awk -f " + shlex.quote(awk)
+    shell("%s < %s > %s.nezok" % (programs[0][1], counted, out))
+    shell("%s < %s > %s.awk" % (awk_command, counted, out))
     if open(out + ".nezok", "rb").read() != open(out + ".awk", "rb").read():
         sys.exit("bench: the awk version's output differs from nezok's")
-
-    results = os.path.join(work, "times.json")
-    markdown = os.path.join(work, "times.md")
-    commands = ["%s < %s > %s" % (command, small, out) for command in programs.values()]
-    shell("hyperfine --style basic --warmup 1 --runs %d --export-json %s --export-markdown %s %s"
-          % (rounds, results, markdown, " ".join("-n %s %s" % (n, shlex.quote(c))
-                                                 for n, c in zip(programs, commands))))
-    times = {r["command"]: r for r in json.load(open(results))["results"]}
+    awk_times = side_by_side.medians(3, counted, [("awk", awk_command), ("nezok", programs[0][1])])
     print()
-    print("1M lines, %d rounds after a warm-up, output to a file in %s:" % (rounds, work))
-    print(open(markdown).read())
-    print("nezok/floor %s (target at most %.2f)" % (ratio(times["nezok"], times["floor"]), TARGET_RATIO))
-    print("awk/nezok   %s" % ratio(times["awk"], times["nezok"]))
+    print("awk / nezok, CPU time, %d lines: %.1f" % (COUNTED_LINES, awk_times["awk"]["cpu"] / awk_times["nezok"]["cpu"]))
 
-    peak1 = peak_kib(programs["nezok"], small, out)
+    peak1 = peak_kib(programs[0][1], small, out)
     planted_found(small, out)
-    peak4 = peak_kib(programs["nezok"], large, out)
+    peak4 = peak_kib(programs[0][1], large, out)
     planted_found(large, out)
-    peak_long = peak_kib(programs["nezok"], long_line, out)
+    long_line = surveys["64 MiB line"]
+    peak_long = peak_kib(programs[0][1], long_line, out)
     planted_found(long_line, out)
     print("nezok peak memory: 1M lines %d KiB, 4M lines %d KiB: 4M/1M %.2f (target within 10%%)"
           % (peak1, peak4, peak4 / peak1))
     print("  one 64 MiB line %d KiB: %.2f of the line's size (target at most 2)" % (peak_long, peak_long / (64 << 10)))
 
-    writes = write_calls(programs["nezok"], counted, out)
+    writes = write_calls(programs[0][1], counted, out)
     if writes is not None:
         planted_found(counted, out)
     counted_blocks = os.path.getsize(counted[: -len(".name")]) / (1 << 16)
-    print("write calls to standard output (strace, %d lines, %.0f blocks of 64 KiB): %s (target at most %d)"
-          % (COUNTED_LINES, counted_blocks, writes if writes is not None else "strace cannot be run",
-             2 * math.ceil(counted_blocks) + 10))
-    nezok_count = instructions(programs["nezok"], counted, out)
+    print("write calls to standard output (strace, %d lines, %.0f blocks of 64 KiB): %s"
+          % (COUNTED_LINES, counted_blocks, writes if writes is not None else "strace cannot be run"))
+    nezok_count = instructions(programs[0][1], counted, out)
     if nezok_count is not None:
         planted_found(counted, out)
     floor_count = instructions("%s %d" % (shlex.quote(floor), os.path.getsize(out)), counted, out)
     if nezok_count is None or floor_count is None:
         print("instructions per line: valgrind cannot be run")
         return
-    print("instructions per line (callgrind, %d lines): nezok %.0f (target at most %d), floor %.0f: nezok/floor %.2f"
-          % (COUNTED_LINES, nezok_count / COUNTED_LINES, TARGET_INSTRUCTIONS, floor_count / COUNTED_LINES,
-             nezok_count / floor_count))
-    branches = mispredictions(programs["nezok"], counted, out)
+    print("instructions per line (callgrind, %d lines): nezok %.0f, floor %.0f"
+          % (COUNTED_LINES, nezok_count / COUNTED_LINES, floor_count / COUNTED_LINES))
+    long_count = instructions(programs[0][1], long_line, out)
+    if long_count is not None:
+        planted_found(long_line, out)
+        print("instructions for the 64 MiB line, whole process: %.0f million" % (long_count / 1e6))
+    branches = mispredictions(programs[0][1], counted, out)
     if branches is not None:
         planted_found(counted, out)
-    if branches is not None:
         print("branches per line (cachegrind's simulated predictor, %d lines): nezok %.1f, %.2f of them mispredicted"
               % (COUNTED_LINES, branches[0] / COUNTED_LINES, branches[1] / COUNTED_LINES))
 

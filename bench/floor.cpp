@@ -1,9 +1,13 @@
-// The floor under nezok's run time: the least that its input and output
-// contract costs. It reads the file named on standard input with read(2) in
-// blocks of 64 KiB, as nezok does, interprets nothing, and writes as many
-// bytes as nezok writes (the count given as its argument) in writes of
-// 64 KiB, spread over the reads as nezok's output is, with its first write
-// before the first read, as the prompt goes.
+// The touch floor: the least that any program reading the survey and
+// writing nezok's output can cost. It reads the file named on standard
+// input in blocks of 64 KiB with read(2), touches every byte of each
+// block (a sum of its words, which decides its exit status, so that no
+// compiler leaves the sum out), and writes as many bytes as nezok writes
+// (the count given as its argument) from one block of 64 KiB: a whole
+// block after each read that the output owed so far covers, in proportion
+// to the bytes read, and the rest at the end. So every write but the last
+// ends at a multiple of 64 KiB of the output file, and there is at most one
+// write a read.
 //
 // Usage: nezok_floor <output bytes> < <file naming the survey>
 
@@ -11,14 +15,15 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-const std::size_t kBlock = std::size_t{1} << 16;
+constexpr std::size_t kBlock = std::size_t{1} << 16;
 
-char block[kBlock];
+alignas(64) char block[kBlock];
 char out[kBlock];
 
 void writeAll(const char* p, std::size_t n)
@@ -31,11 +36,18 @@ void writeAll(const char* p, std::size_t n)
     }
 }
 
-// Writes n bytes of output in writes of at most a block.
-void put(std::size_t n)
+// Every byte of the n from p, as a sum of their 8-byte words.
+std::uint64_t touch(const char* p, std::size_t n)
 {
-    for (; n > kBlock; n -= kBlock) writeAll(out, kBlock);
-    writeAll(out, n);
+    std::uint64_t sum = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        sum += word;
+    }
+    for (; i < n; ++i) sum += static_cast<unsigned char>(p[i]);
+    return sum;
 }
 
 }  // namespace
@@ -57,23 +69,27 @@ int main(int argc, char** argv)
     const off_t size = ::lseek(fd, 0, SEEK_END);
     ::lseek(fd, 0, SEEK_SET);
 
-    // The output owed for the bytes read so far, in proportion.
+    std::uint64_t sum = 0;
     std::size_t written = 0;
     std::size_t read = 0;
     for (;;) {
-        const std::size_t owed =
-            size > 0 ? static_cast<std::size_t>(static_cast<double>(outputBytes) * static_cast<double>(read) /
-                                                static_cast<double>(size))
-                     : 0;
-        if (owed > written) {
-            put(owed - written);
-            written = owed;
-        }
         const ssize_t n = ::read(fd, block, kBlock);
         if (n < 0) return 1;
         if (n == 0) break;
+        sum += touch(block, static_cast<std::size_t>(n));
         read += static_cast<std::size_t>(n);
+        const auto owed = static_cast<std::size_t>(static_cast<double>(outputBytes) *
+                                                   static_cast<double>(read) / static_cast<double>(size));
+        if (owed >= written + kBlock && written + kBlock <= outputBytes) {
+            writeAll(out, kBlock);
+            written += kBlock;
+        }
     }
-    if (outputBytes > written) put(outputBytes - written);
-    return 0;
+    while (written < outputBytes) {
+        const std::size_t piece = outputBytes - written < kBlock ? outputBytes - written : kBlock;
+        writeAll(out, piece);
+        written += piece;
+    }
+    // The sum is never this, but the compiler cannot know it.
+    return sum == 1 ? 3 : 0;
 }

@@ -19,6 +19,7 @@
 #include "bytes/text_cursor.h"
 #include "io/text_buffer.h"
 #include "io/text_output.h"
+#include "port/line_end.h"
 
 namespace echo {
 
@@ -69,7 +70,7 @@ std::size_t roomOf(const Record& x)
 template <class Record>
 void echoTo(io::TextOutput& out, const Record& x, std::string_view head = {})
 {
-    const auto lay = [&](auto& to) -> decltype(auto) { return layTestLine(to << head, x) << '\n'; };
+    const auto lay = [&](auto& to) -> decltype(auto) { return layTestLine(to << head, x) << port::kLineEnd; };
     RoomCount room;
     TextCursor at = out.start(lay(room).bytes());
     out.finish(lay(at));

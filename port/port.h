@@ -59,8 +59,10 @@ private:
 };
 
 // Standard input's reads, and standard output's and standard error's
-// writes. On Windows each LF written goes out as CR LF, as the platform's
-// text files end their lines. On POSIX systems a read or a write that would
+// writes, the bytes as they are given: the program's lines end as the
+// platform's text files end theirs as they are made (port/line_end.h).
+// Where standard output is a regular file, fileOffset() tells where the next
+// write lands. On POSIX systems a read or a write that would
 // block, on a descriptor handed over with O_NONBLOCK, waits until it can be
 // made (waitUntilReadable, waitUntilWritable); Windows' pipes, files and
 // consoles block in the call itself, so that there WouldBlock never comes

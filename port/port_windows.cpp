@@ -4,12 +4,11 @@
 #include <io.h>
 #include <windows.h>
 
-#include <array>
 #include <climits>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
-
-#include "bytes/block_size.h"
 
 namespace port {
 
@@ -43,46 +42,30 @@ public:
     bool mayWait() override { return readsMayWait(0); }
 };
 
-// The writes of standard output or standard error in binary mode, where the
-// CR before each LF is put in here: a piece of up to a block of text, as
-// much as standard output's buffer holds, goes out with one write, as
-// msvcrt's text mode would not do. A write blocks
-// until it is made: it never would block.
+// The writes of standard output or standard error in binary mode: the
+// program's lines end in CR LF as they are made (port/line_end.h). A write
+// blocks until it is made: it never would block.
 class Output final : public WriteCall {
 public:
-    explicit Output(int fd) : _raw(fd) { _setmode(fd, _O_BINARY); }
+    explicit Output(int fd) : _fd(fd) { _setmode(fd, _O_BINARY); }
 
     Transfer write(const char* from, std::size_t n) override
     {
-        const std::size_t taken = n < kPiece ? n : kPiece;
-        char* to = _text.data();
-        for (const char* end = from + taken; from != end; ++from) {
-            if (*from == '\n') *to++ = '\r';
-            *to++ = *from;
-        }
-        const bool written = writeAll(_raw, _text.data(), static_cast<std::size_t>(to - _text.data()));
-        return written ? Transfer{Transfer::Moved, taken} : Transfer{Transfer::Failed, 0};
+        return transferOf(_write(_fd, from, callSize(n)));
     }
     bool waitUntilWritable() override { return false; }
 
+    std::optional<std::uint64_t> fileOffset() override
+    {
+        struct _stat64 status = {};
+        if (_fstat64(_fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) return std::nullopt;
+        const __int64 at = _lseeki64(_fd, 0, SEEK_CUR);
+        if (at < 0) return std::nullopt;
+        return static_cast<std::uint64_t>(at);
+    }
+
 private:
-    class Raw final : public WriteCall {
-    public:
-        explicit Raw(int fd) : _fd(fd) {}
-
-        Transfer write(const char* from, std::size_t n) override
-        {
-            return transferOf(_write(_fd, from, callSize(n)));
-        }
-        bool waitUntilWritable() override { return false; }
-
-    private:
-        int _fd;
-    };
-
-    static constexpr std::size_t kPiece = kBlockSize;  // the most bytes taken a call
-    Raw _raw;
-    std::array<char, 2 * kPiece> _text{};  // a piece with a CR before each LF
+    int _fd;
 };
 
 // The name, decoded from the console's code page, as Windows opens it; false

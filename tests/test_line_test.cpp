@@ -11,6 +11,7 @@
 
 #include "bytes/short_text.h"
 #include "bytes/text_cursor.h"
+#include "port/line_end.h"
 #include "string_output.h"
 
 namespace {
@@ -66,8 +67,9 @@ TEST(TestLine, FitsInTheRoomItsLayoutCounts)
     }
 }
 
-// The echo is the head, the line and an empty line, both where the output's
-// put area takes it and where it is too small for the line.
+// The echo is the head, the line and an empty line, the platform's line end,
+// both where the output's put area takes it and where it is too small for
+// the line.
 TEST(TestLine, EchoesTheHeadTheLineAndAnEmptyLine)
 {
     for (const std::size_t area : {std::size_t{512}, std::size_t{8}}) {
@@ -76,7 +78,8 @@ TEST(TestLine, EchoesTheHeadTheLineAndAnEmptyLine)
         for (const Sample& x : samples()) {
             echo::echoTo(out, x);
             echo::echoTo(out, x, "head: ");
-            expected += lineOf(x) + "\n" + "head: " + lineOf(x) + "\n";
+            expected +=
+                lineOf(x) + std::string(port::kLineEnd) + "head: " + lineOf(x) + std::string(port::kLineEnd);
         }
         EXPECT_EQ(out.str(), expected) << "a put area of " << area << " bytes";
     }
