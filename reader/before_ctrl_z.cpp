@@ -1,13 +1,40 @@
 #include "reader/before_ctrl_z.h"
 
 #include <cstddef>
-#include <cstring>
+
+#include "bytes/compiler.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
 
 }  // namespace
+
+const char* firstCtrlZPlain(const char* p, std::size_t n)
+{
+    const char* const end = p + n;
+    while (p != end && *p != kCtrlZ) ++p;
+    return p;
+}
+
+#if defined(__SSE2__)
+const char* firstCtrlZ(const char* p, std::size_t n)
+{
+    const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
+    for (; n >= 16; p += 16, n -= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, ctrlZ)));
+        if (mask != 0) return p + bytes::countTrailingZeros(mask);
+    }
+    return firstCtrlZPlain(p, n);
+}
+#else
+const char* firstCtrlZ(const char* p, std::size_t n) { return firstCtrlZPlain(p, n); }
+#endif
 
 BeforeCtrlZ::int_type BeforeCtrlZ::underflow()
 {
@@ -28,9 +55,10 @@ std::streamsize BeforeCtrlZ::xsgetn(char* s, std::streamsize n)
 {
     if (_ended) return 0;
     const std::streamsize got = _in.sgetn(s, n);
-    if (const void* at = std::memchr(s, kCtrlZ, static_cast<std::size_t>(got))) {
+    const char* const at = firstCtrlZ(s, static_cast<std::size_t>(got));
+    if (at != s + got) {
         _ended = true;
-        return static_cast<const char*>(at) - s;
+        return at - s;
     }
     return got;
 }

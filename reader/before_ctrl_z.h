@@ -4,7 +4,16 @@
 // An 8-bit text as Windows' text mode reads a file: it ends at its first
 // Ctrl-Z (0x1A).
 
+#include <cstddef>
 #include <streambuf>
+
+// The first Ctrl-Z among the n bytes from p, or p + n where there is none.
+// Looks at 16 bytes at a time where the processor allows: the program's
+// own scan, not the C library's, which on Windows is a call into its DLL.
+const char* firstCtrlZ(const char* p, std::size_t n);
+
+// The same as firstCtrlZ, a byte at a time.
+const char* firstCtrlZPlain(const char* p, std::size_t n);
 
 // A stream buffer that gives the bytes of `in` up to its first Ctrl-Z; that
 // byte and all after it are never given, and `in` is read no more once it

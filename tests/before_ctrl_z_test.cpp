@@ -11,6 +11,23 @@
 
 namespace {
 
+// The scan 16 bytes at a time finds what the byte-at-a-time loop finds: the
+// first Ctrl-Z, at every place in texts of every length up to a few looks,
+// a second one after it, and none.
+TEST(FirstCtrlZ, EqualsTheByteAtATimeLoop)
+{
+    for (std::size_t n = 0; n <= 50; ++n) {
+        for (std::size_t at = 0; at <= n; ++at) {
+            std::string text(n, 'a');
+            if (at < n) text[at] = '\x1A';
+            if (at + 3 < n) text[at + 3] = '\x1A';
+            const char* const p = text.data();
+            ASSERT_EQ(firstCtrlZ(p, n) - p, firstCtrlZPlain(p, n) - p) << n << ", " << at;
+            ASSERT_EQ(firstCtrlZPlain(p, n) - p, static_cast<std::ptrdiff_t>(at)) << n << ", " << at;
+        }
+    }
+}
+
 // Where the Ctrl-Z comes, in the first read or a later one, the text ends
 // before it, and nothing is read after it.
 TEST(BeforeCtrlZ, EndsAtTheFirstCtrlZ)
