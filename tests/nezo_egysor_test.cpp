@@ -14,6 +14,7 @@
 
 #include "echoes.h"
 #include "line_cases.h"
+#include "port/line_end.h"
 #include "reference_utf16.h"
 #include "string_source.h"
 #include "test_support.h"
@@ -170,7 +171,7 @@ TEST(Nezo, OutputOperatorWritesTheTestLine)
           {"B", true, 0, ""},
           {"C", false, kMin, "K"},
           {longId, true, kMax, "Discovery Science"}}) {
-        EXPECT_EQ(written({ShortText(id), flag, sum, ShortText(favourite)}) + "\n",
+        EXPECT_EQ(written({ShortText(id), flag, sum, ShortText(favourite)}) + std::string(port::kLineEnd),
                   recordEcho(id, sum, favourite, flag));
     }
 }

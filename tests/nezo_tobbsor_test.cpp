@@ -13,6 +13,7 @@
 
 #include "echoes.h"
 #include "io/standard_output.h"
+#include "port/line_end.h"
 #include "string_source.h"
 #include "test_support.h"
 
@@ -149,7 +150,7 @@ TEST(Valaszolo, OutputOperatorWritesTheTestLine)
     std::vector<std::string> heads;
     for (const auto& [id, all600, ng] :
          {Respondent{"A1", true, false}, Respondent{"", false, true}, Respondent{longId, true, true}}) {
-        const std::string line = written({ShortText(id), all600, ng}) + "\n";
+        const std::string line = written({ShortText(id), all600, ng}) + std::string(port::kLineEnd);
         const std::string echo = respondentEcho(id, all600, ng);
         ASSERT_LE(line.size(), echo.size()) << id;
         EXPECT_EQ(echo.substr(echo.size() - line.size()), line) << id;
