@@ -13,7 +13,11 @@
 #include "reader/survey_text.h"
 #include "reader/words.h"
 
-class LineReader {
+// Reads a line that goes on past its block with Across: WordsAcrossBlocks,
+// as LineReader does; a test may give another reader of words of the same
+// operations, built on the same arguments.
+template <class Across>
+class LineReaderOf {
 public:
     // What ended the reading before the end of the data.
     enum Fault {
@@ -26,8 +30,8 @@ public:
     // time, each block indexed by `way` (see WordIndex); reads nothing yet.
     // REQUIRES: in outlives the reader; blockSize is at least 1 and at most
     // kMostIndexed; way is one of indexWays().
-    explicit LineReader(std::streambuf& in, std::size_t blockSize = kBlockSize,
-                        IndexBytes way = widestIndexWay())
+    explicit LineReaderOf(std::streambuf& in, std::size_t blockSize = kBlockSize,
+                          IndexBytes way = widestIndexWay())
         : _block(in, blockSize, way)
     {
     }
@@ -37,14 +41,14 @@ public:
     // then reads its lines, and fault() tells where the text fails.
     // REQUIRES: as SurveyText::open's, text outlives the reader, and
     // blockSize and way as above.
-    explicit LineReader(SurveyText& text, std::size_t blockSize = kBlockSize,
-                        IndexBytes way = widestIndexWay())
+    explicit LineReaderOf(SurveyText& text, std::size_t blockSize = kBlockSize,
+                          IndexBytes way = widestIndexWay())
         : _block(text.open(), blockSize, way), _text(&text)
     {
     }
 
-    LineReader(const LineReader&) = delete;
-    LineReader& operator=(const LineReader&) = delete;
+    LineReaderOf(const LineReaderOf&) = delete;
+    LineReaderOf& operator=(const LineReaderOf&) = delete;
 
     // Reads the next line, its line feed included, into `line` as
     // interpret() gives it; the views stay valid until the next read.
@@ -84,8 +88,11 @@ private:
     Fault _fault = None;
 };
 
+using LineReader = LineReaderOf<WordsAcrossBlocks>;
+
 // Inline, so that the enumerator's step reads its line with no call.
-inline bool LineReader::read(LineFields& line)
+template <class Across>
+inline bool LineReaderOf<Across>::read(LineFields& line)
 {
     // The words of the line before are no longer needed.
     if (_buffersUsed) {
@@ -115,7 +122,7 @@ inline bool LineReader::read(LineFields& line)
         line = interpret(is);
         _block.passLine(is.nextWord());
     } else {
-        WordsAcrossBlocks is(_block, _buffers);
+        Across is(_block, _buffers);
         _buffersUsed = true;
         line = interpret(is);
         if (line.sumOutOfRange) _fault = SumOutOfRange;

@@ -166,6 +166,38 @@ TEST(LineReader, WaitsForNoMoreThanTheLineNeeds)
     EXPECT_EQ(in.call.asked.size(), 3u);
 }
 
+// Words across blocks whose sum leaves its range at the third add, as a
+// line of more than 2^32 of the largest minutes would: the line so read is
+// the reading's fault.
+class SumLeavingItsRange : public WordsAcrossBlocks {
+public:
+    using WordsAcrossBlocks::WordsAcrossBlocks;
+
+    bool add(std::int64_t& sum, std::int32_t n)
+    {
+        if (++_adds == 3) return false;
+        return WordsAcrossBlocks::add(sum, n);
+    }
+
+private:
+    int _adds = 0;
+};
+
+TEST(LineReader, MakesASumBeyondItsRangeTheReadingsFault)
+{
+    std::stringbuf in("A d K 1 L 2 M 3 N 4 F\nB d\n");
+    LineReaderOf<SumLeavingItsRange> reader(in, 4);
+    LineFields line;
+    ASSERT_TRUE(reader.read(line));
+    EXPECT_TRUE(line.sumOutOfRange);
+    EXPECT_EQ(reader.fault(), LineReaderOf<SumLeavingItsRange>::SumOutOfRange);
+    std::stringbuf usual("A d K 1 L 2 M 3 N 4 F\nB d\n");
+    LineReader plain(usual, 4);
+    ASSERT_TRUE(plain.read(line));
+    EXPECT_EQ(line.sum, 10);
+    EXPECT_EQ(plain.fault(), LineReader::None);
+}
+
 struct FaultCase {
     const char* name;
     std::string bytes;  // the survey's bytes; after them every read fails
