@@ -17,11 +17,13 @@ equals nezok's.
   how many of them cachegrind's simulated predictor gets wrong: figures
   that do not move with the machine's noise.
 
-Programs given as <label>=<path> after the rounds are timed beside nezok
-on every survey (another build of it, such as one without the AVX2 way of
-the index, or one of an earlier commit).
+Commands given as <label>=<command> after the rounds are timed beside
+nezok on every survey: another build of it, such as one without the AVX2
+way of the index or one of an earlier commit, or the Windows program under
+Wine ("win=wine build-win/nezok.exe", with a Wine server kept running,
+`wineserver -p`, so that each run does not start one).
 
-Usage: bench.py <nezok> <touch floor> <gen> <awk script> <work dir> [rounds] [<label>=<program>...]
+Usage: bench.py <nezok> <touch floor> <gen> <awk script> <work dir> [rounds] [<label>=<command>...]
 """
 
 import os
@@ -169,7 +171,7 @@ def main():
     small = survey(gen, os.path.join(work, "survey_1m.txt"), "1000000")
     large = survey(gen, os.path.join(work, "survey_4m.txt"), "4000000")
     counted = survey(gen, os.path.join(work, "survey_100k.txt"), str(COUNTED_LINES))
-    programs = [("nezok", shlex.quote(nezok))] + [(label, shlex.quote(path)) for label, path in others]
+    programs = [("nezok", shlex.quote(nezok))] + others
 
     print("CPU time (user + system), medians of %d rounds interleaved with the touch floor, output to a file in %s:"
           % (rounds, work))
