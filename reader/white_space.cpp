@@ -12,24 +12,7 @@ const char* findSpacePlain(const char* p)
     return p;
 }
 
-unsigned controlBitsPlain(const char* p)
-{
-    unsigned bits = 0;
-    for (unsigned i = 0; i < 16; ++i)
-        if (static_cast<unsigned char>(p[i]) <= ' ') bits |= 1U << i;
-    return bits;
-}
-
 #if defined(__SSE2__)
-unsigned controlBits(const char* p)
-{
-    // A byte at or below the blank has the blank for its greatest with the
-    // blank: so the 16 bytes are loaded once, and compared with constants.
-    const __m128i blank = _mm_set1_epi8(' ');
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, blank), blank)));
-}
-
 const char* findSpace(const char* p)
 {
     const __m128i blank = _mm_set1_epi8(' ');
@@ -45,7 +28,5 @@ const char* findSpace(const char* p)
     }
 }
 #else
-unsigned controlBits(const char* p) { return controlBitsPlain(p); }
-
 const char* findSpace(const char* p) { return findSpacePlain(p); }
 #endif

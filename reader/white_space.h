@@ -23,10 +23,6 @@ inline constexpr std::array<bool, 256> kSpace = [] {
 
 inline bool isSpace(char c) { return kSpace[static_cast<unsigned char>(c)]; }
 
-// Mostly a blank is the blank itself, which is told with no look at the
-// table.
-inline bool isBlank(char c) { return c == ' ' || kBlank[static_cast<unsigned char>(c)]; }
-
 // The first byte at or after p that is no blank. REQUIRES: such a byte
 // stands at or after p.
 inline const char* passBlanks(const char* p)
@@ -45,13 +41,5 @@ const char* findSpace(const char* p);
 
 // The same as findSpace, a byte at a time; only the first REQUIRES holds.
 const char* findSpacePlain(const char* p);
-
-// The bytes at or below the blank among the 16 from p, white space and the
-// other controls, as bits: bit i for p[i]. Looks at the 16 at once where
-// the processor allows. REQUIRES: 16 bytes from p can be read.
-unsigned controlBits(const char* p);
-
-// The same as controlBits, a byte at a time.
-unsigned controlBitsPlain(const char* p);
 
 #endif

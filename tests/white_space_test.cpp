@@ -25,26 +25,6 @@ TEST(FindSpace, EqualsTheByteAtATimeLoop)
     }
 }
 
-// Every byte value at each of the 16 places, among bytes above the blank
-// and among controls, and a control beside it: the bits of the controls.
-TEST(ControlBits, EqualsTheByteAtATimeLoop)
-{
-    for (int value = 0; value < 256; ++value) {
-        for (std::size_t at = 0; at < 16; ++at) {
-            for (const char around : {'x', ' ', '\0', '\xFF', '!'}) {
-                char bytes[16];
-                std::fill(bytes, bytes + sizeof bytes, around);
-                bytes[at] = static_cast<char>(value);
-                bytes[(at + 5) % 16] = '\n';
-                const unsigned bits = controlBits(bytes);
-                ASSERT_EQ(bits, controlBitsPlain(bytes))
-                    << "byte " << value << " at " << at << " among " << +around;
-                ASSERT_EQ((bits >> at & 1U) == 1, value <= ' ') << "byte " << value << " at " << at;
-            }
-        }
-    }
-}
-
 TEST(PassBlanks, StopsAtTheFirstByteThatIsNoBlank)
 {
     EXPECT_EQ(*passBlanks(" \t\v\f\rx"), 'x');
