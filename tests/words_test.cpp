@@ -189,9 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"EightBitBytes", "\xC3\x81 d \xC3\x93 100 \xC3\x89"},
         EdgeCase{"PairOfFifteenBytes", "A d Discovery12 999 F"},
         EdgeCase{"PairOfSixteenBytes", "A d Discovery123 999 F"},
-        // The minutes go on past the 16 bytes from their channel.
-        EdgeCase{"MinutesPastTheLook", "A d Discovery1234 12345 F"},
-        EdgeCase{"MinutesEndingAtTheLooksEnd", "A d Discovery12 12345 F"},
+        EdgeCase{"FiveDigitsAfterALongChannel", "A d Discovery1234 12345 F"},
+        EdgeCase{"FiveDigitsAfterAChannelOfFifteenBytes", "A d Discovery12 12345 F"},
         EdgeCase{"SixtyAndFiftyNine", "A d K 60 L 59 F"},
         EdgeCase{"DateOfSixteenBytes", "A 2026-10-10-10-10 F"},
         EdgeCase{"DateEndingAtByte31", "ABCDEFGHIJKLMNO 2026-10-10-10-1 F"},
