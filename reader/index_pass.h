@@ -4,11 +4,10 @@
 // The pass of word_index.h, written once for every way of looking at the
 // bytes. A look classifies one step of bytes, as many as its mask has bits,
 // into white space and line feeds; the pass turns the masks into offsets.
-// Included only by the files of the ways: everything here has internal
-// linkage, so that each file's copy is compiled for that file's instruction
-// set and none is taken for another's.
+// Included only by the files of the ways: its code has internal linkage, so
+// that each file's copy is compiled for that file's instruction set and none
+// is taken for another's.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,17 +17,18 @@
 #include <emmintrin.h>
 #endif
 
-namespace {
-
 // For each byte value, the offsets of its bits that are set, lowest first,
 // in 8 slots, and their count: the word starts of 8 bytes are put as one
-// move of 16 bytes, with no branch and no chain from one to the next.
+// move of 16 bytes, with no branch and no chain from one to the next. Data
+// alone, the same for every way, so it may be shared.
+// Plain arrays, so that no function of the standard library's is called for
+// them in a file of its own instruction set.
 struct BitsOfByte {
-    alignas(16) std::array<std::array<Offset, 8>, 256> offsets;
-    std::array<std::uint8_t, 256> counts;
+    alignas(16) Offset offsets[256][8];
+    std::uint8_t counts[256];
 };
 
-constexpr BitsOfByte kBitsOfByte = [] {
+inline constexpr BitsOfByte kBitsOfByte = [] {
     BitsOfByte bits{};
     for (unsigned byte = 0; byte < 256; ++byte) {
         unsigned count = 0;
@@ -38,6 +38,8 @@ constexpr BitsOfByte kBitsOfByte = [] {
     }
     return bits;
 }();
+
+namespace {
 
 #if defined(__SSE2__)
 // The puts of putEvery with SSE2 (which AVX2 takes in): the 8 offsets at
@@ -64,7 +66,7 @@ inline std::size_t putEvery(Mask bits, Offset base, Offset* out)
     std::size_t count = 0;
     for (unsigned byte = 0; byte < sizeof(Mask); ++byte) {
         const auto eight = static_cast<unsigned>(bits >> 8 * byte & 0xFFU);
-        Look::putEight(kBitsOfByte.offsets[eight].data(), bases, byte, out + count);
+        Look::putEight(kBitsOfByte.offsets[eight], bases, byte, out + count);
         count += kBitsOfByte.counts[eight];
     }
     return count;

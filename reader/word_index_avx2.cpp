@@ -40,7 +40,10 @@ struct Avx2Look : PutWithSse2 {
 
     static void classify(const char* p, Mask& space, Mask& lineFeeds)
     {
-        std::uint32_t s0 = 0, l0 = 0, s1 = 0, l1 = 0;
+        std::uint32_t s0 = 0;
+        std::uint32_t l0 = 0;
+        std::uint32_t s1 = 0;
+        std::uint32_t l1 = 0;
         classify32(p, s0, l0);
         classify32(p + 32, s1, l1);
         space = s0 | Mask{s1} << 32;

@@ -40,7 +40,7 @@ struct Sse2Look : PutWithSse2 {
     {
         space = 0;
         lineFeeds = 0;
-        for (unsigned i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < 4; ++i) {
             unsigned s = 0;
             unsigned l = 0;
             classify16(p + 16 * i, s, l);
@@ -60,7 +60,10 @@ struct Sse2Look : PutWithSse2 {
 
     static void classify(const char* p, Mask& space, Mask& lineFeeds)
     {
-        unsigned s0 = 0, l0 = 0, s1 = 0, l1 = 0;
+        unsigned s0 = 0;
+        unsigned l0 = 0;
+        unsigned s1 = 0;
+        unsigned l1 = 0;
         classify16(p, s0, l0);
         classify16(p + 16, s1, l1);
         space = s0 | s1 << 16;

@@ -65,9 +65,11 @@ public:
         return true;
     }
 
+    // Where none was read, the empty word at the line feed.
     std::string_view identifierRead() const
     {
-        return _identifierWord == kNoWord ? std::string_view(_bytes + _lineEnd, 0) : wordAt(_identifierWord);
+        if (_identifierWord == kNoWord) return wordFrom(_bytes + _lineEnd);
+        return wordAt(_identifierWord);
     }
 
     bool skipWord()
