@@ -64,7 +64,8 @@ TEST(IndexBytesPlain, FindsWordStartsAndLineFeeds)
 // them word bytes or white space.
 TEST(IndexWays, GiveWhatThePlainWayGives)
 {
-    const std::string pieces = std::string(" \t\n\v\f\r\n  aZ09\x01\x08\x0E\x1F\x7F\x80\xFF", 23) + '\0';
+    static const char kPieces[] = " \t\n\v\f\r\n  aZ09\x01\x08\x0E\x1F\x7F\x80\xFF";
+    const std::string pieces = std::string(kPieces, sizeof kPieces - 1) + '\0';
     std::mt19937 random(20270102);
     for (std::size_t w = 0; indexWays()[w] != nullptr; ++w) {
         const IndexBytes way = indexWays()[w];
