@@ -83,7 +83,9 @@ def planted_found(name, out):
     with open(out, "rb") as f:
         f.seek(max(os.path.getsize(out) - 4096, 0))
         end = f.read()
-    if not end.endswith(FOUND + PLANTED[name]):
+    # The Windows program's lines end in CR LF.
+    verdicts = (FOUND + PLANTED[name], (FOUND + PLANTED[name]).replace(b"\n", b"\r\n"))
+    if not end.endswith(verdicts):
         verdict = end[end.rfind(FOUND):] if FOUND in end else end[-200:]
         sys.exit("bench: nezok's verdict on %s is %r, not the respondent the generator planted, %r: "
                  "the program's rules and the generator's disagree, and the run would not measure the "

@@ -78,7 +78,8 @@ inline unsigned countTrailingZeros(std::uint64_t v)
 #endif
 }
 
-// The count of bits set in v.
+// The count of bits set in v, by adding them up within the word: what the
+// processor's own count (POPCNT, which SSE2 does not bring) would give.
 inline unsigned popCountPlain(std::uint32_t v)
 {
     v -= (v >> 1) & 0x55555555U;
@@ -89,24 +90,6 @@ inline unsigned popCountPlain(std::uint32_t v)
 inline unsigned popCountPlain(std::uint64_t v)
 {
     return popCountPlain(static_cast<std::uint32_t>(v)) + popCountPlain(static_cast<std::uint32_t>(v >> 32));
-}
-
-inline unsigned popCount(std::uint32_t v)
-{
-#if defined(__GNUC__)
-    return static_cast<unsigned>(__builtin_popcount(v));
-#else
-    return popCountPlain(v);
-#endif
-}
-
-inline unsigned popCount(std::uint64_t v)
-{
-#if defined(__GNUC__)
-    return static_cast<unsigned>(__builtin_popcountll(v));
-#else
-    return popCountPlain(v);
-#endif
 }
 
 // The count of zero bits above the highest bit set in v.

@@ -20,7 +20,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # SSE2, which every processor that runs today's 32-bit Windows has, for the
-# line reader's white-space scan.
+# reader's scans of many bytes at a time: the index of a block's words, its
+# last line feed, white space, and the Ctrl-Z that ends an 8-bit survey.
 set(CMAKE_CXX_FLAGS_INIT "-msse2")
 
 # The C and C++ runtimes (and winpthread) linked in, so that nezok.exe needs

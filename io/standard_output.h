@@ -30,7 +30,7 @@ namespace io {
 // Where the output is a regular file (see port::WriteCall::fileOffset), the
 // buffer holds two blocks and some room more, and only what ends at a
 // multiple of a block of the file is written then, the rest kept at the
-// buffer's front: so every write but the one of sync() ends there, as the
+// buffer's front: so every write but those of sync() ends there, as the
 // file system takes writes best, and mostly two blocks go out at a time,
 // little being kept. A text larger than the room left goes through the
 // buffer so.

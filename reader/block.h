@@ -42,7 +42,9 @@ public:
     // True once every byte of the block has been passed.
     bool atEnd() const { return _p == _limit; }
 
-    // REQUIRES: !atEnd().
+    // REQUIRES: !atEnd(), and the byte at the position is no line feed (a
+    // line feed is passed by passLine or passLineFeed, which keep the
+    // block's place in its index).
     void advance()
     {
         assert(!atEnd());
@@ -91,7 +93,8 @@ public:
     // the words before it. REQUIRES: peek() is '\n' and !atEnd().
     void passLineFeed();
 
-    // Passes the bytes before p. REQUIRES: p lies from position() to limit().
+    // Passes the bytes before p. REQUIRES: p lies from position() to limit(),
+    // and no line feed of the input stands before it (see advance()).
     void skipTo(const char* p)
     {
         assert(p >= _p && p <= _limit);

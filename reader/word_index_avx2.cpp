@@ -3,8 +3,9 @@
 // processor's words are 64 bits, one a step of 32 bytes where they are 32.
 // This file alone is compiled for those instruction sets, and the program
 // runs it only where the processor has them (bytes::processorHasAvx2): so it
-// uses nothing of the program's but its own internal code and the
-// instruction set's intrinsics, none of which another file could be given.
+// uses nothing of the program's but its own internal code, the pass's table
+// of bits, which is plain data, and the instruction set's intrinsics, none
+// of which another file could be given.
 
 #include "reader/word_index.h"
 

@@ -50,7 +50,8 @@ TEST(Block, NextLineFeedIsTheInputsOrTheBlocksOwn)
     Block b(in, 16);
     ASSERT_TRUE(b.refill());
     EXPECT_EQ(b.nextLineFeed(), b.position() + 2);
-    b.skipTo(b.nextLineFeed() + 1);
+    b.skipTo(b.nextLineFeed());
+    b.passLineFeed();
     EXPECT_EQ(b.nextLineFeed(), b.limit());
 }
 
@@ -61,12 +62,46 @@ TEST(Block, HoldsALineEndWhileALineFeedOfTheInputFollows)
     EXPECT_FALSE(b.holdsLineEnd()) << "an empty block";
     ASSERT_TRUE(b.refill());
     EXPECT_TRUE(b.holdsLineEnd());
-    b.skipTo(b.position() + 3);
+    b.skipTo(b.position() + 2);
+    b.passLineFeed();
     EXPECT_TRUE(b.holdsLineEnd());
     b.skipTo(b.position() + 2);
     EXPECT_TRUE(b.holdsLineEnd()) << "at the last line feed";
-    b.advance();
+    b.passLineFeed();
     EXPECT_FALSE(b.holdsLineEnd()) << "only its own line feed follows";
+}
+
+// The block keeps its place in the index of the lines it holds whole: the
+// line at the position, its first word not yet passed, and its line feed,
+// however the line feeds before it were passed; a refill starts the index
+// anew.
+TEST(Block, KeepsItsPlaceInTheIndexOfItsLines)
+{
+    std::stringbuf in("A d\n  B\tx\n\nC d\nE");
+    Block b(in, 16);
+    ASSERT_TRUE(b.refill());
+    const char* const begin = b.begin();
+    EXPECT_EQ(b.index().wordCount(), 6U) << "the words before the last line feed";
+    EXPECT_EQ(b.wordHere(), 0U);
+    EXPECT_EQ(b.lineEndHere(), 3U);
+    b.skipTo(begin + 3);
+    b.passLineFeed();
+    EXPECT_EQ(b.position(), begin + 4);
+    EXPECT_EQ(b.wordHere(), 2U) << "the first word past the line feed";
+    EXPECT_EQ(b.lineEndHere(), 9U);
+    b.passLine(4);
+    EXPECT_EQ(b.position(), begin + 10);
+    EXPECT_EQ(b.lineEndHere(), 10U) << "the exactly empty line";
+    b.passLineFeed();
+    EXPECT_EQ(b.wordHere(), 4U);
+    EXPECT_EQ(b.lineEndHere(), 14U);
+    EXPECT_EQ(b.index().wordStart(b.wordHere()), 11U);
+    b.passLine(6);
+    EXPECT_FALSE(b.holdsLineEnd()) << "E has no line feed";
+    b.skipTo(b.limit());
+    ASSERT_FALSE(b.refill());
+    EXPECT_EQ(b.index().wordCount(), 0U);
+    EXPECT_EQ(b.index().lineCount(), 0U);
 }
 
 // A scan that looks at 16 bytes at a time finds the block's own line feed

@@ -25,6 +25,40 @@ TEST(CountZeros, EqualTheLoops)
     EXPECT_EQ(bytes::countLeadingZerosPlain(1U), 31U);
 }
 
+// The same for 64 bits: every bit, with each bit above or below it set too.
+TEST(CountZeros, EqualsTheLoopIn64Bits)
+{
+    for (unsigned bit = 0; bit < 64; ++bit) {
+        const std::uint64_t one = std::uint64_t{1} << bit;
+        EXPECT_EQ(bytes::countTrailingZeros(one), bit);
+        for (unsigned other = 0; other < 64; ++other) {
+            const std::uint64_t v = one | std::uint64_t{1} << other;
+            ASSERT_EQ(bytes::countTrailingZeros(v), bytes::countTrailingZerosPlain(v)) << v;
+        }
+    }
+}
+
+// The bits counted within the word are the bits set, one by one.
+TEST(PopCount, CountsTheBitsSet)
+{
+    const auto byLoop = [](std::uint64_t v) {
+        unsigned n = 0;
+        for (; v != 0; v >>= 1) n += static_cast<unsigned>(v & 1U);
+        return n;
+    };
+    std::uint64_t v = 0x9E3779B97F4A7C15U;
+    for (int i = 0; i < 10000; ++i) {
+        v = v * 6364136223846793005U + 1442695040888963407U;
+        const std::uint64_t sparse = v & (v >> 7) & (v >> 13);
+        for (const std::uint64_t x : {v, sparse, ~sparse, std::uint64_t{0}, ~std::uint64_t{0}}) {
+            ASSERT_EQ(bytes::popCountPlain(x), byLoop(x)) << x;
+            ASSERT_EQ(bytes::popCountPlain(static_cast<std::uint32_t>(x)),
+                      byLoop(static_cast<std::uint32_t>(x)))
+                << x;
+        }
+    }
+}
+
 // At the edges of the sum's range, both adds take or refuse alike, leaving
 // a refused sum as it was.
 TEST(AddWithinRange, EqualsThePlainAddAtTheEdges)

@@ -190,6 +190,26 @@ TEST(StandardOutput, WritesWholeBlocksOfARegularFile)
     }
 }
 
+// On a regular file, a text that asks for more room than is left, while
+// less than a whole block of the file is held, is put together elsewhere and
+// goes through the buffer: nothing is written before a whole block is held.
+TEST(StandardOutput, TakesALongTextOnARegularFileInWholeBlocks)
+{
+    FileWrite file(1000);
+    io::StandardOutput out(file);
+    const std::string held(40000, 'h');
+    const std::string line(100000, 'l');
+    ASSERT_EQ(out.sputn(held.data(), static_cast<std::streamsize>(held.size())),
+              static_cast<std::streamsize>(held.size()));
+    TextCursor at = out.start(line.size());
+    at << std::string_view(line);
+    out.finish(at);
+    EXPECT_EQ(file.ends(), (std::vector<std::uint64_t>{2 * kBuffer}))
+        << "the held text and the line's first part";
+    ASSERT_EQ(out.pubsync(), 0);
+    EXPECT_EQ(file.written, held + line);
+}
+
 // On a regular file, a failed write is reported as on any output, and what
 // was not written is dropped.
 TEST(StandardOutput, ReportsAFailedWriteOfWholeBlocks)

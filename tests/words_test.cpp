@@ -167,10 +167,11 @@ using EdgeCase = WordsCase;
 
 class EdgeTest : public testing::TestWithParam<EdgeCase> {};
 
-// Lines at the edges of the fast paths (a number of one to three digits
-// read from one load of four bytes, a word's end found 16 bytes at a time)
-// and of the index's steps: read in a block alone, and before another
-// line, they give what the string stream gives.
+// Lines at the edges of the fast paths (a channel and a number of one to
+// three digits read as one pair, the number from one load of four bytes, a
+// kept word's end found back from the next word) and of the index's steps
+// of 16, 32 and 64 bytes: read in a block alone, and before another line,
+// they give what the string stream gives.
 TEST_P(EdgeTest, ReadsAsTheStringStream)
 {
     const std::string& line = GetParam().line;

@@ -47,14 +47,18 @@ def main():
         if piped.returncode != 0:
             fail("status %d with standard output a pipe" % piped.returncode)
 
-        # A new file, and one that holds some bytes already and is appended to.
-        for before, mode in ((b"", "wb"), (b"x" * 1000, "ab")):
+        # A new file, and one that holds some bytes already and is appended
+        # to, opened as a shell's >> opens it, with no seek to its end.
+        for before, flags in ((b"", os.O_WRONLY | os.O_TRUNC), (b"x" * 1000, os.O_WRONLY | os.O_APPEND)):
             out_path = os.path.join(scratch, "out.txt")
             with open(out_path, "wb") as f:
                 f.write(before)
-            with open(out_path, mode) as out:
+            out = os.open(out_path, flags)
+            try:
                 status = subprocess.run([program], input=b"survey.txt\n", cwd=scratch, env=env,
                                         stdout=out).returncode
+            finally:
+                os.close(out)
             with open(out_path, "rb") as f:
                 written = f.read()
             if status != 0 or written != before + piped.stdout:
