@@ -43,7 +43,7 @@ LineFields interpret(Words& is)
         // The least value read, kept with no branch: which values clear the
         // flag follows no pattern.
         std::int32_t least = kFlagMinutes;
-        while (is.pair(minutes)) {
+        while (is.channel() && is.number(minutes)) {
             if (!is.add(line.sum, minutes)) {
                 line.sumOutOfRange = true;
                 break;

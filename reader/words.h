@@ -15,8 +15,6 @@
 //   number(n)     skip white space, then take an optional sign and the
 //                 longest run of digits; fail if there is no digit or the
 //                 value is outside the range of n.
-//   pair(n)       channel() and then number(n), as one read: fail if either
-//                 fails.
 //   skipRest()    pass what is left of the line, up to its line feed.
 //   add(sum, n)   add the minutes n to the line's sum; false, leaving sum as
 //                 it was, if the result is beyond its range.
@@ -94,23 +92,6 @@ public:
     std::string_view lastChannel() const
     {
         return _channelWord == kNoWord ? wordFrom(_channel) : wordAt(_channelWord);
-    }
-
-    // Mostly a channel and minutes of one to three digits, two whole words
-    // of the index on the line: both are taken with one look at the index,
-    // and the channel is found only if it is asked for, as the last one.
-    bool pair(std::int32_t& n)
-    {
-        const std::size_t minutesAt = _index.wordStart(_word + 1);
-        std::uint32_t value = 0;
-        if (bytes::mostly(_rest == nullptr && minutesAt < _lineEnd &&
-                          shortMinutesAt(_bytes + minutesAt, value))) {
-            _channelWord = _word;
-            _word += 2;
-            n = static_cast<std::int32_t>(value);
-            return true;
-        }
-        return channel() && number(n);
     }
 
     bool number(std::int32_t& n)
@@ -258,8 +239,6 @@ public:
     // across blocks is mostly a long one, whose pairs are read best by calls
     // to code of their own.
     NEZOK_NOINLINE bool number(std::int32_t& n);
-
-    bool pair(std::int32_t& n) { return channel() && number(n); }
 
     static bool add(std::int64_t& sum, std::int32_t n) { return addMinutes(sum, n); }
 

@@ -68,7 +68,6 @@ public:
         n = 1;
         return true;
     }
-    bool pair(std::int32_t& n) { return channel() && number(n); }
     bool add(std::int64_t& sum, std::int32_t n)
     {
         if (++_adds == 3) return false;

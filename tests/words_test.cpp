@@ -13,8 +13,8 @@
 namespace {
 
 // What a reader gives for one fixed order of reads, the grammar's: an
-// identifier, a word, then pairs of a channel and a number as long as both
-// succeed; each result in a line.
+// identifier, a word, then channel and number as long as both succeed,
+// then a channel that fails; each result in a line.
 template <class Words>
 std::vector<std::string> readsOf(Words& is)
 {
@@ -22,11 +22,11 @@ std::vector<std::string> readsOf(Words& is)
     seen.push_back(is.identifier() ? std::string(is.identifierRead()) : "no identifier");
     seen.push_back(is.skipWord() ? "word" : "no word");
     std::int32_t n = 0;
-    while (is.pair(n)) {
+    while (is.channel()) {
         seen.push_back("channel " + std::string(is.lastChannel()));
+        if (!is.number(n)) break;
         seen.push_back(std::to_string(n));
     }
-    seen.push_back("no pair after channel " + std::string(is.lastChannel()));
     is.skipRest();
     seen.push_back("identifier " + std::string(is.identifierRead()));
     seen.push_back("last channel " + std::string(is.lastChannel()));
@@ -60,7 +60,6 @@ public:
     bool channel() { return keep(_channel); }
     std::string_view lastChannel() const { return _channel; }
     bool number(std::int32_t& n) { return static_cast<bool>(_is >> n); }
-    bool pair(std::int32_t& n) { return channel() && number(n); }
     void skipRest() {}
 
 private:
@@ -167,11 +166,11 @@ using EdgeCase = WordsCase;
 
 class EdgeTest : public testing::TestWithParam<EdgeCase> {};
 
-// Lines at the edges of the fast paths (a channel and a number of one to
-// three digits read as one pair, the number from one load of four bytes, a
-// kept word's end found back from the next word) and of the index's steps
-// of 16, 32 and 64 bytes: read in a block alone, and before another line,
-// they give what the string stream gives.
+// Lines at the edges of the fast paths (a number of one to three digits
+// read from one load of four bytes, a kept word's end found back from the
+// next word) and of the index's steps of 16, 32 and 64 bytes: read in a
+// block alone, and before another line, they give what the string stream
+// gives.
 TEST_P(EdgeTest, ReadsAsTheStringStream)
 {
     const std::string& line = GetParam().line;
@@ -258,10 +257,6 @@ TEST(WordsInBlock, ReadsInAnyOrderAsTheStringStream)
             if (read == 'w') {
                 ok = is.skipWord();
                 if (ok) seen.push_back("word");
-            } else if (read == 'p') {
-                ok = is.pair(n);
-                seen.push_back("channel " + std::string(is.lastChannel()));
-                if (ok) seen.push_back(std::to_string(n));
             } else if (read == 'i') {
                 ok = is.identifier();
                 seen.push_back("identifier " + std::string(is.identifierRead()));
@@ -282,7 +277,7 @@ TEST(WordsInBlock, ReadsInAnyOrderAsTheStringStream)
     for (const std::string line : {"A 12 B 7 C", "A d K 12 L 345 M", "12 34 56 78 9", "AB CD 1 EF 22 GH",
                                    "A1234567890123 4 B 56 C", "A d\tK 12\tL", "A 5-3 45x 7+8 -x"}) {
         for (const std::string order : {"iwcnw", "inwnw", "iwwnn", "icncw", "wnwnw", "innnn", "iwcnncw",
-                                        "ncnwi", "iwppp", "ipcpnp", "wnpcp", "ppppp"}) {
+                                        "ncnwi", "iwcncncn", "iccncn"}) {
             std::stringbuf in(line + '\n');
             Block block(in, line.size() + 1);
             block.refill();
@@ -297,14 +292,13 @@ TEST(WordsInBlock, ReadsInAnyOrderAsTheStringStream)
 TEST(WordsInBlock, ReadsTheWordsAndNumbersOfALine)
 {
     EXPECT_EQ(inBlock("A1\td\vK\f120\rNG  "),
-              (std::vector<std::string>{"A1", "word", "channel K", "120", "no pair after channel NG",
-                                        "identifier A1", "last channel NG"}));
-    EXPECT_EQ(inBlock("A1 d K 45x"),
-              (std::vector<std::string>{"A1", "word", "channel K", "45", "no pair after channel x",
-                                        "identifier A1", "last channel x"}));
+              (std::vector<std::string>{"A1", "word", "channel K", "120", "channel NG", "identifier A1",
+                                        "last channel NG"}));
+    EXPECT_EQ(inBlock("A1 d K 45x"), (std::vector<std::string>{"A1", "word", "channel K", "45", "channel x",
+                                                               "identifier A1", "last channel x"}));
     EXPECT_EQ(inBlock("A1 d K 45x 7 L 8"),
               (std::vector<std::string>{"A1", "word", "channel K", "45", "channel x", "7", "channel L", "8",
-                                        "no pair after channel L", "identifier A1", "last channel L"}));
+                                        "identifier A1", "last channel L"}));
 }
 
 }  // namespace
