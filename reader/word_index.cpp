@@ -50,9 +50,6 @@ WordIndex::WordIndex(std::size_t most, IndexBytes way)
 void WordIndex::build(const char* begin, std::size_t size)
 {
     _counts = _way(begin, size, _starts.get(), _lineEnds.get());
-    // The last line feed, or where there is none, the start; twice, for a
-    // look at the next two words.
-    const auto end = static_cast<Offset>(_counts.lineEnds > 0 ? _lineEnds[_counts.lineEnds - 1] : 0);
-    _starts[_counts.starts] = end;
-    _starts[_counts.starts + 1] = end;
+    // The last line feed, or where there is none, the start.
+    _starts[_counts.starts] = static_cast<Offset>(_counts.lineEnds > 0 ? _lineEnds[_counts.lineEnds - 1] : 0);
 }

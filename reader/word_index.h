@@ -24,7 +24,7 @@ inline constexpr std::size_t kMostIndexed = std::size_t{1} << 16;
 inline constexpr std::size_t kIndexReadsPast = 64;
 
 // The room an index of `size` bytes needs in each array: the offsets it may
-// hold, the slots that a pass fills past them, and two more.
+// hold, the slots that a pass fills past them, and one more.
 inline constexpr std::size_t indexRoom(std::size_t size) { return size + 1 + 64; }
 
 // The counts of the offsets that a pass wrote.
@@ -61,14 +61,14 @@ public:
     WordIndex(const WordIndex&) = delete;
     WordIndex& operator=(const WordIndex&) = delete;
 
-    // Indexes the `size` bytes from begin; after it, wordStart(wordCount()) and wordStart(wordCount() + 1)
-    // are at or past every line end, so that a walk over a line's words, or
-    // a look at its next two, stops there (no word starts at a line feed).
+    // Indexes the `size` bytes from begin; after it, wordStart(wordCount())
+    // is at or past every line end, so that a walk over a line's words stops
+    // there (no word starts at a line feed).
     // REQUIRES: size is at most the most given; kIndexReadsPast bytes past
     // it can be read.
     void build(const char* begin, std::size_t size);
 
-    // The offset of word k's first byte. REQUIRES: k <= wordCount() + 1.
+    // The offset of word k's first byte. REQUIRES: k <= wordCount().
     std::size_t wordStart(std::size_t k) const { return _starts[k]; }
     std::size_t wordCount() const { return _counts.starts; }
 

@@ -56,12 +56,7 @@ public:
     }
 
     // The identifier is the line's first word, which no number began.
-    bool identifier()
-    {
-        if (_index.wordStart(_word) >= _lineEnd) return false;
-        _identifierWord = _word++;
-        return true;
-    }
+    bool identifier() { return takeIndexWord(_identifierWord); }
 
     // Where none was read, the empty word at the line feed.
     std::string_view identifierRead() const
@@ -84,9 +79,7 @@ public:
             _rest = nullptr;
             return true;
         }
-        if (_index.wordStart(_word) >= _lineEnd) return false;
-        _channelWord = _word++;
-        return true;
+        return takeIndexWord(_channelWord);
     }
 
     std::string_view lastChannel() const
@@ -143,10 +136,18 @@ private:
             _rest = nullptr;
             return true;
         }
-        const std::size_t at = _index.wordStart(_word);
-        if (at >= _lineEnd) return false;
-        ++_word;
-        begin = _bytes + at;
+        std::size_t k = kNoWord;
+        if (!takeIndexWord(k)) return false;
+        begin = _bytes + _index.wordStart(k);
+        return true;
+    }
+
+    // Takes the index's next word, if it is on the line, as k; k stays as it
+    // was at the line's end.
+    bool takeIndexWord(std::size_t& k)
+    {
+        if (_index.wordStart(_word) >= _lineEnd) return false;
+        k = _word++;
         return true;
     }
 

@@ -99,9 +99,9 @@ TEST(IndexWays, TakeDenseStepsWhole)
     EXPECT_EQ(offsetsOf(indexBytesPlain, "a a a").starts, (std::vector<Offset>{0, 2, 4}));
 }
 
-// The index's words end with two at or past every line end, so that a walk
-// over a line's words, or a look at its next two, stops there; built again,
-// it holds the new bytes' words alone.
+// The index's words end with one at or past every line end, so that a walk
+// over a line's words stops there; built again, it holds the new bytes'
+// words alone.
 TEST(WordIndex, EndsItsWordsPastEveryLineEnd)
 {
     const std::string text = "A d K 12\nB d\n";
@@ -113,7 +113,6 @@ TEST(WordIndex, EndsItsWordsPastEveryLineEnd)
         ASSERT_EQ(index.wordCount(), 6U) << nameOf(way);
         EXPECT_EQ(index.wordStart(4), 9U) << nameOf(way);
         EXPECT_GE(index.wordStart(6), 12U) << nameOf(way);
-        EXPECT_GE(index.wordStart(7), 12U) << nameOf(way);
         ASSERT_EQ(index.lineCount(), 2U) << nameOf(way);
         EXPECT_EQ(index.lineEnd(0), 8U) << nameOf(way);
         EXPECT_EQ(index.lineEnd(1), 12U) << nameOf(way);
