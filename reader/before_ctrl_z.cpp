@@ -25,6 +25,15 @@ const char* firstCtrlZPlain(const char* p, std::size_t n)
 const char* firstCtrlZ(const char* p, std::size_t n)
 {
     const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
+    // Mostly there is none: 64 bytes are looked at with one branch, and the
+    // 16 that hold the first are found below.
+    for (; n >= 64; p += 64, n -= 64) {
+        const auto at = [&](std::size_t i) {
+            return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), ctrlZ);
+        };
+        const __m128i any = _mm_or_si128(_mm_or_si128(at(0), at(16)), _mm_or_si128(at(32), at(48)));
+        if (_mm_movemask_epi8(any) != 0) break;
+    }
     for (; n >= 16; p += 16, n -= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, ctrlZ)));

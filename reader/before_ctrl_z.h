@@ -8,7 +8,7 @@
 #include <streambuf>
 
 // The first Ctrl-Z among the n bytes from p, or p + n where there is none.
-// Looks at 16 bytes at a time where the processor allows: the program's
+// Looks at 64 bytes at a time where the processor allows: the program's
 // own scan, not the C library's, which on Windows is a call into its DLL.
 const char* firstCtrlZ(const char* p, std::size_t n);
 

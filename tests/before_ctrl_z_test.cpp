@@ -11,12 +11,12 @@
 
 namespace {
 
-// The scan 16 bytes at a time finds what the byte-at-a-time loop finds: the
-// first Ctrl-Z, at every place in texts of every length up to a few looks,
-// a second one after it, and none.
+// The scan 64 and 16 bytes at a time finds what the byte-at-a-time loop
+// finds: the first Ctrl-Z, at every place in texts of every length up to a
+// few looks of each size, a second one after it, and none.
 TEST(FirstCtrlZ, EqualsTheByteAtATimeLoop)
 {
-    for (std::size_t n = 0; n <= 50; ++n) {
+    for (std::size_t n = 0; n <= 200; ++n) {
         for (std::size_t at = 0; at <= n; ++at) {
             std::string text(n, 'a');
             if (at < n) text[at] = '\x1A';
