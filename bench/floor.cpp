@@ -8,20 +8,36 @@
 // to the bytes read, and the rest at the end. So every write but the last
 // ends at a multiple of 64 KiB of the output file, and there is at most one
 // write a read.
+// It builds for Windows too, where it reads and writes through the C
+// runtime's descriptors in binary mode: run under Wine, it shows what Wine
+// itself adds to any program doing this job.
 //
 // Usage: nezok_floor <output bytes> < <file naming the survey>
 
 #include <fcntl.h>
+#if defined(_WIN32)
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
 constexpr std::size_t kBlock = std::size_t{1} << 16;
+
+#if defined(_WIN32)
+constexpr int kReadOnly = O_RDONLY | O_BINARY;
+std::int64_t seekTo(int fd, int whence) { return _lseeki64(fd, 0, whence); }
+#else
+constexpr int kReadOnly = O_RDONLY;
+std::int64_t seekTo(int fd, int whence) { return ::lseek(fd, 0, whence); }
+#endif
 
 alignas(64) char block[kBlock];
 char out[kBlock];
@@ -29,7 +45,7 @@ char out[kBlock];
 void writeAll(const char* p, std::size_t n)
 {
     while (n > 0) {
-        const ssize_t w = ::write(1, p, n);
+        const auto w = ::write(1, p, n);
         if (w <= 0) std::exit(1);
         p += w;
         n -= static_cast<std::size_t>(w);
@@ -57,23 +73,27 @@ int main(int argc, char** argv)
     if (argc != 2) return 2;
     const auto outputBytes = static_cast<std::size_t>(std::strtoull(argv[1], nullptr, 10));
     std::memset(out, '*', sizeof out);
+#if defined(_WIN32)
+    _setmode(0, O_BINARY);
+    _setmode(1, O_BINARY);
+#endif
 
     char name[4096];
-    const ssize_t got = ::read(0, name, sizeof name - 1);
+    const auto got = ::read(0, name, sizeof name - 1);
     if (got <= 0) return 1;
     std::size_t nameSize = 0;
     while (nameSize < static_cast<std::size_t>(got) && name[nameSize] != '\n') ++nameSize;
     name[nameSize] = '\0';
-    const int fd = ::open(name, O_RDONLY);
+    const int fd = ::open(name, kReadOnly);
     if (fd < 0) return 1;
-    const off_t size = ::lseek(fd, 0, SEEK_END);
-    ::lseek(fd, 0, SEEK_SET);
+    const std::int64_t size = seekTo(fd, SEEK_END);
+    seekTo(fd, SEEK_SET);
 
     std::uint64_t sum = 0;
     std::size_t written = 0;
     std::size_t read = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, block, kBlock);
+        const auto n = ::read(fd, block, kBlock);
         if (n < 0) return 1;
         if (n == 0) break;
         sum += touch(block, static_cast<std::size_t>(n));
