@@ -70,6 +70,9 @@ public:
 
     // The offset of word k's first byte. REQUIRES: k <= wordCount().
     std::size_t wordStart(std::size_t k) const { return _starts[k]; }
+    // The offsets of the words' first bytes, wordStart(0) to
+    // wordStart(wordCount()).
+    const Offset* wordStarts() const { return _starts.get(); }
     std::size_t wordCount() const { return _counts.starts; }
 
     // The offset of line j's line feed. REQUIRES: j < lineCount().

@@ -48,8 +48,8 @@ public:
     // changed while the line is read.
     explicit WordsInBlock(const Block& block)
         : _bytes(block.begin()),
-          _index(block.index()),
-          _word(block.wordHere()),
+          _starts(block.index().wordStarts()),
+          _word(_starts + block.wordHere()),
           _lineEnd(block.lineEndHere()),
           _channel(_bytes + _lineEnd)
     {
@@ -61,7 +61,7 @@ public:
     // Where none was read, the empty word at the line feed.
     std::string_view identifierRead() const
     {
-        if (_identifierWord == kNoWord) return wordFrom(_bytes + _lineEnd);
+        if (_identifierWord == nullptr) return wordFrom(_bytes + _lineEnd);
         return wordAt(_identifierWord);
     }
 
@@ -75,7 +75,7 @@ public:
     {
         if (_rest != nullptr) {
             _channel = _rest;
-            _channelWord = kNoWord;
+            _channelWord = nullptr;
             _rest = nullptr;
             return true;
         }
@@ -84,7 +84,7 @@ public:
 
     std::string_view lastChannel() const
     {
-        return _channelWord == kNoWord ? wordFrom(_channel) : wordAt(_channelWord);
+        return _channelWord == nullptr ? wordFrom(_channel) : wordAt(_channelWord);
     }
 
     bool number(std::int32_t& n)
@@ -118,12 +118,12 @@ public:
     void skipRest()
     {
         _rest = nullptr;
-        while (_index.wordStart(_word) < _lineEnd) ++_word;
+        while (*_word < _lineEnd) ++_word;
     }
 
     // The index's first word not yet read: after skipRest(), the next
     // line's first word.
-    std::size_t nextWord() const { return _word; }
+    std::size_t nextWord() const { return static_cast<std::size_t>(_word - _starts); }
 
 private:
     // Where the next word of the line begins, taken: the rest of a word
@@ -136,17 +136,17 @@ private:
             _rest = nullptr;
             return true;
         }
-        std::size_t k = kNoWord;
+        const Offset* k = nullptr;
         if (!takeIndexWord(k)) return false;
-        begin = _bytes + _index.wordStart(k);
+        begin = _bytes + *k;
         return true;
     }
 
     // Takes the index's next word, if it is on the line, as k; k stays as it
     // was at the line's end.
-    bool takeIndexWord(std::size_t& k)
+    bool takeIndexWord(const Offset*& k)
     {
-        if (_index.wordStart(_word) >= _lineEnd) return false;
+        if (*_word >= _lineEnd) return false;
         k = _word++;
         return true;
     }
@@ -168,29 +168,28 @@ private:
         return {begin, static_cast<std::size_t>(findSpace(begin) - begin)};
     }
 
-    // Word k of the index, on the line: it ends where the white space before
-    // the next word, or before the line feed, begins. Mostly that is one
-    // byte, and no word is passed to find it.
-    std::string_view wordAt(std::size_t k) const
+    // The index's word at k, on the line: it ends where the white space
+    // before the next word, or before the line feed, begins. Mostly that is
+    // one byte, and no word is passed to find it.
+    std::string_view wordAt(const Offset* k) const
     {
-        const char* const begin = _bytes + _index.wordStart(k);
-        const std::size_t next = _index.wordStart(k + 1);
+        const char* const begin = _bytes + k[0];
+        const std::size_t next = k[1];
         const char* end = _bytes + (next < _lineEnd ? next : _lineEnd);
         while (isSpace(end[-1])) --end;
         return {begin, static_cast<std::size_t>(end - begin)};
     }
 
     const char* _bytes;
-    const WordIndex& _index;
-    std::size_t _word;     // the index's next word
-    std::size_t _lineEnd;  // the offset of the line's line feed
-    static constexpr std::size_t kNoWord = ~std::size_t{0};
+    const Offset* _starts;  // the index's words
+    const Offset* _word;    // the index's next word
+    std::size_t _lineEnd;   // the offset of the line's line feed
 
-    std::size_t _identifierWord = kNoWord;  // the index's word of the identifier, once read
-    const char* _channel;                   // the last channel's first byte, where _channelWord is kNoWord:
-                                            // the line feed until one is read
-    std::size_t _channelWord = kNoWord;     // the index's word of the last channel, if one was whole
-    const char* _rest = nullptr;            // the rest of a word that a number began
+    const Offset* _identifierWord = nullptr;  // the index's word of the identifier, once read
+    const char* _channel;                     // the last channel's first byte, where _channelWord is null:
+                                              // the line feed until one is read
+    const Offset* _channelWord = nullptr;     // the index's word of the last channel, if one was whole
+    const char* _rest = nullptr;              // the rest of a word that a number began
 };
 
 // The buffers that words read across blocks are put together in, kept from
