@@ -9,8 +9,8 @@
 // ends at a multiple of 64 KiB of the output file, and there is at most one
 // write a read.
 // It builds for Windows too, where it reads and writes through the C
-// runtime's descriptors in binary mode: run under Wine, it shows what Wine
-// itself adds to any program doing this job.
+// runtime's descriptors in binary mode: run under Wine, it shows what a
+// 32-bit Windows program under Wine costs this job, apart from its own code.
 //
 // Usage: nezok_floor <output bytes> < <file naming the survey>
 
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     const int fd = ::open(name, kReadOnly);
     if (fd < 0) return 1;
     const std::int64_t size = seekTo(fd, SEEK_END);
-    seekTo(fd, SEEK_SET);
+    if (size < 0 || seekTo(fd, SEEK_SET) != 0) return 1;
 
     std::uint64_t sum = 0;
     std::size_t written = 0;

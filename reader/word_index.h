@@ -71,7 +71,8 @@ public:
     // The offset of word k's first byte. REQUIRES: k <= wordCount().
     std::size_t wordStart(std::size_t k) const { return _starts[k]; }
     // The offsets of the words' first bytes, wordStart(0) to
-    // wordStart(wordCount()).
+    // wordStart(wordCount()): the index's own array, which each build()
+    // writes anew, and which lives as long as the index.
     const Offset* wordStarts() const { return _starts.get(); }
     std::size_t wordCount() const { return _counts.starts; }
 

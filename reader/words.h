@@ -181,7 +181,7 @@ private:
     }
 
     const char* _bytes;
-    const Offset* _starts;  // the index's words
+    const Offset* _starts;  // the index's offsets of its words' first bytes
     const Offset* _word;    // the index's next word
     std::size_t _lineEnd;   // the offset of the line's line feed
 

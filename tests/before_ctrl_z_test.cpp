@@ -13,12 +13,15 @@ namespace {
 
 // The scan 64 and 16 bytes at a time finds what the byte-at-a-time loop
 // finds: the first Ctrl-Z, at every place in texts of every length up to a
-// few looks of each size, a second one after it, and none.
+// few looks of each size, a second one after it, and none, though more
+// follow the text.
 TEST(FirstCtrlZ, EqualsTheByteAtATimeLoop)
 {
     for (std::size_t n = 0; n <= 200; ++n) {
         for (std::size_t at = 0; at <= n; ++at) {
-            std::string text(n, 'a');
+            // Ctrl-Z past the n bytes too, from the second on, which a scan
+            // that looks past them would find.
+            std::string text = std::string(n, 'a') + 'b' + std::string(80, '\x1A');
             if (at < n) text[at] = '\x1A';
             if (at + 3 < n) text[at + 3] = '\x1A';
             const char* const p = text.data();
