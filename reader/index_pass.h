@@ -95,30 +95,41 @@ inline std::size_t putFew(Mask bits, Offset base, Offset* out)
 }
 
 // The pass over the `size` bytes from begin, one step of the look at a
-// time; the last step's bits past the size count as white space.
+// time: the whole steps in a loop that looks for no end within a step, then
+// a last, shorter step, whose bits past the size count as white space. The
+// arrays' ends are kept as pointers, not counts, which leaves the loop one
+// value fewer to hold (on 32-bit x86, a register).
 template <class Look>
 IndexCounts indexWith(const char* begin, std::size_t size, Offset* starts, Offset* lineEnds)
 {
     using Mask = typename Look::Mask;
     constexpr std::size_t kStep = sizeof(Mask) * 8;
-    IndexCounts counts = {};
+    Offset* startsEnd = starts;
+    Offset* lineEndsEnd = lineEnds;
     Mask spaceBefore = 1;  // bit 0: the byte before the step is white space
-    for (std::size_t at = 0; at < size; at += kStep) {
-        Mask space = 0;
-        Mask lineFeeds = 0;
-        Look::classify(begin + at, space, lineFeeds);
-        if (size - at < kStep) {
-            const Mask inside = (Mask{1} << (size - at)) - 1;
-            space |= ~inside;
-            lineFeeds &= inside;
-        }
+    const auto put = [&](std::size_t at, Mask space, Mask lineFeeds) {
         const Mask wordStarts = ~space & (space << 1 | spaceBefore);
         spaceBefore = space >> (kStep - 1);
         const auto base = static_cast<Offset>(at);
-        counts.starts += putEvery<Look>(wordStarts, base, starts + counts.starts);
-        counts.lineEnds += putFew<Look::kLineEndsAlways, Look>(lineFeeds, base, lineEnds + counts.lineEnds);
+        startsEnd += putEvery<Look>(wordStarts, base, startsEnd);
+        lineEndsEnd += putFew<Look::kLineEndsAlways, Look>(lineFeeds, base, lineEndsEnd);
+    };
+    const std::size_t whole = size - size % kStep;
+    std::size_t at = 0;
+    for (; at < whole; at += kStep) {
+        Mask space = 0;
+        Mask lineFeeds = 0;
+        Look::classify(begin + at, space, lineFeeds);
+        put(at, space, lineFeeds);
     }
-    return counts;
+    if (at < size) {
+        Mask space = 0;
+        Mask lineFeeds = 0;
+        Look::classify(begin + at, space, lineFeeds);
+        const Mask inside = (Mask{1} << (size - at)) - 1;
+        put(at, space | ~inside, lineFeeds & inside);
+    }
+    return {static_cast<std::size_t>(startsEnd - starts), static_cast<std::size_t>(lineEndsEnd - lineEnds)};
 }
 
 }  // namespace
