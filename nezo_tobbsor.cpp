@@ -30,4 +30,6 @@ NEZOK_FLATTEN void valaszoloEnor::next()
     echo();
 }
 
-void valaszoloEnor::echo() { echo::echoTo(y.output(), _cur, "Oszesitett adat: "); }
+// Out of the loop: its head, longer than 16 bytes, is moved as a value of
+// 16 bytes and one more (see bytes::copy16).
+NEZOK_NOINLINE void valaszoloEnor::echo() { echo::echoTo(y.output(), _cur, "Oszesitett adat: "); }

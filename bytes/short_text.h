@@ -5,7 +5,7 @@
 // channel name. A text of at most 16 bytes is always held in a buffer of 16
 // bytes of its own; a longer one in a buffer on the heap, which the text
 // keeps when a shorter one is set (as std::string keeps its capacity). So a
-// short text is copied as one fixed move of its whole own buffer, whatever
+// short text is copied as a fixed move of its whole own buffer, whatever
 // its length, with no call and no pointer to follow; a longer one with
 // std::memcpy, as its plain twin.
 
@@ -22,14 +22,16 @@ public:
     // The bytes of the buffer of its own, and the least capacity any text
     // has.
     static constexpr std::size_t kOwnCapacity = 16;
+    static_assert(kOwnCapacity == 16, "the buffer of its own is moved by bytes::copy16");
 
     ShortText() = default;
     explicit ShortText(std::string_view s) { assign(s); }
 
     // A copy takes the buffer of its own whole; a long text is then set as
     // assign() sets it.
-    ShortText(const ShortText& other) : _own(other._own), _size(other._size)
+    ShortText(const ShortText& other) : _size(other._size)
     {
+        bytes::copy16(_own.bytes, other._own.bytes);
         if (other._size > kOwnCapacity) setLong(other.view());
     }
     ShortText(ShortText&& other) noexcept { takeFrom(other); }
@@ -67,7 +69,7 @@ public:
         if (s.size() > kOwnCapacity) {
             setLong(s);
         } else {
-            std::memcpy(_own.bytes, s.data(), kOwnCapacity);
+            bytes::copy16(_own.bytes, s.data());
             _size = s.size();
         }
     }
@@ -119,7 +121,7 @@ private:
     void copyFrom(const ShortText& other)
     {
         if (other._size <= kOwnCapacity) {
-            _own = other._own;
+            bytes::copy16(_own.bytes, other._own.bytes);
             _size = other._size;
         } else {
             setLong(other.view());
@@ -134,7 +136,7 @@ private:
             copyFrom(other);
             return;
         }
-        _own = other._own;
+        bytes::copy16(_own.bytes, other._own.bytes);
         _heap = std::move(other._heap);
         _size = other._size;
         _heapCapacity = other._heapCapacity;

@@ -47,7 +47,7 @@ public:
     {
         assert(roomFor(s) <= roomLeft());
         if (s.size() > ShortText::kOwnCapacity) return *this << s.view();
-        std::memcpy(_at, s.data(), ShortText::kOwnCapacity);
+        bytes::copy16(_at, s.data());
         _at += s.size();
         return *this;
     }

@@ -13,7 +13,9 @@ const char* pastLastLineFeedPlain(const char* begin, const char* limit)
 }
 
 #if defined(__SSE2__)
-const char* pastLastLineFeed(const char* begin, const char* limit)
+// Out of line, so that its vectors of 16 bytes stay out of its callers' loops
+// (see bytes::copy16).
+NEZOK_NOINLINE const char* pastLastLineFeed(const char* begin, const char* limit)
 {
     const __m128i lineFeed = _mm_set1_epi8('\n');
     for (; limit - begin >= 16; limit -= 16) {

@@ -13,7 +13,9 @@ const char* findSpacePlain(const char* p)
 }
 
 #if defined(__SSE2__)
-const char* findSpace(const char* p)
+// Out of line, so that its vectors of 16 bytes stay out of its callers' loops
+// (see bytes::copy16).
+NEZOK_NOINLINE const char* findSpace(const char* p)
 {
     const __m128i blank = _mm_set1_epi8(' ');
     // Adding 0x80 - '\t' turns tab to carriage return into the five lowest
