@@ -30,6 +30,8 @@ NEZOK_FLATTEN void valaszoloEnor::next()
     echo();
 }
 
-// Out of the loop: its head, longer than 16 bytes, is moved as a value of
-// 16 bytes and one more (see bytes::copy16).
+// Once a respondent, out of the loop over the lines: inlined there, its
+// layout (a head of 17 bytes, moved as 16 and 1) takes registers that the
+// loop needs, and on 32-bit Windows the loop's frame pointer (see
+// bytes::copy16).
 NEZOK_NOINLINE void valaszoloEnor::echo() { echo::echoTo(y.output(), _cur, "Oszesitett adat: "); }
