@@ -5,8 +5,10 @@
 #include "echo/test_line.h"
 
 // The records' step is inlined whole into the loop over the run, as is all
-// it calls whose code the compiler sees: with link-time optimization, as
-// the release build on Linux has it, no call is made a line.
+// it calls whose code the compiler sees but the echo below: with link-time
+// optimization, as the release build on Linux has it, no call is made a
+// line. On 32-bit Windows the compiler chooses what it inlines (see
+// NEZOK_FLATTEN).
 NEZOK_FLATTEN void valaszoloEnor::next()
 {
     _end = y.end();
@@ -31,7 +33,6 @@ NEZOK_FLATTEN void valaszoloEnor::next()
 }
 
 // Once a respondent, out of the loop over the lines: inlined there, its
-// layout (a head of 17 bytes, moved as 16 and 1) takes registers that the
-// loop needs, and on 32-bit Windows the loop's frame pointer (see
-// bytes::copy16).
+// head of 17 bytes, moved as a value of 16 and one byte, would cost the
+// loop its frame pointer on 32-bit Windows (see CMakeLists.txt, 32-bit x86).
 NEZOK_NOINLINE void valaszoloEnor::echo() { echo::echoTo(y.output(), _cur, "Oszesitett adat: "); }

@@ -16,22 +16,14 @@
 #define NEZOK_HAS_CPP_ATTRIBUTE(a) 0
 #endif
 
-// On 32-bit x86 Windows a member function pops its own arguments off the
-// stack (thiscall), and g++ gives a function that calls one with arguments,
-// and may pass an exception on, a frame pointer: one register of seven.
-#if defined(__GNUC__) && defined(__i386__) && defined(_WIN32)
-#define NEZOK_WINDOWS_X86 1
-#else
-#define NEZOK_WINDOWS_X86 0
-#endif
-
 // Inlines into the function it marks every call it makes whose code the
-// compiler sees, and their calls in turn. Not on 32-bit x86 Windows, where
-// the calls of the rare paths so taken in (to std::string and to the
-// stream buffers' virtual functions, which pop their arguments) would cost
-// the loop its frame pointer: there the loop's functions are inlined as
-// the compiler chooses.
-#if NEZOK_HAS_CPP_ATTRIBUTE(gnu::flatten) && !NEZOK_WINDOWS_X86
+// compiler sees, and their calls in turn. Not with g++ for 32-bit Windows:
+// there the rare paths so taken in too (their calls to std::string and to
+// the stream buffers) make g++ keep a frame pointer in the loop, a register
+// of seven (see CMakeLists.txt, 32-bit x86), and the loop's functions are
+// inlined as the compiler chooses.
+#if NEZOK_HAS_CPP_ATTRIBUTE(gnu::flatten) && \
+    !(defined(__GNUC__) && !defined(__clang__) && defined(__i386__) && defined(_WIN32))
 #define NEZOK_FLATTEN [[gnu::flatten]]
 #else
 #define NEZOK_FLATTEN
@@ -42,15 +34,6 @@
 #define NEZOK_NOINLINE [[gnu::noinline]]
 #else
 #define NEZOK_NOINLINE
-#endif
-
-// Makes the member function it marks leave its arguments for the caller to
-// pop, as a free function does, on 32-bit x86 Windows (see
-// NEZOK_WINDOWS_X86): for a rare path called out of line from a loop.
-#if NEZOK_WINDOWS_X86
-#define NEZOK_CALLER_POPS __attribute__((cdecl))
-#else
-#define NEZOK_CALLER_POPS
 #endif
 
 namespace bytes {

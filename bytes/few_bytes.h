@@ -45,11 +45,10 @@ bool sameEnds(const char* a, const char* b, std::size_t n)
     return ((a0 ^ b0) | (a1 ^ b1)) == 0;
 }
 
-// Copies the 16 bytes from `from` to `to`, as two words of 8 bytes, which
-// the compiler mostly makes one move of 16. Not on 32-bit x86 Windows (see
-// CMakeLists.txt): there g++ realigns the stack of a function that holds a
-// value of 16 bytes, as the stack comes aligned to 4 bytes only, and takes
-// the frame pointer for it, a register of seven.
+// Copies the 16 bytes from `from` to `to`. As two words of 8, not as one
+// value of 16, which on 32-bit Windows would cost the function that moves
+// it a realigned stack and its frame pointer (see CMakeLists.txt, 32-bit
+// x86); elsewhere the compiler joins the two into one move of 16.
 // REQUIRES: the two ranges do not overlap.
 inline void copy16(char* to, const char* from) { copyEnds<std::uint64_t>(to, from, 16); }
 

@@ -5,7 +5,8 @@
 // channel name. A text of at most 16 bytes is always held in a buffer of 16
 // bytes of its own; a longer one in a buffer on the heap, which the text
 // keeps when a shorter one is set (as std::string keeps its capacity). So a
-// short text is copied as a fixed move of its whole own buffer, whatever
+// short text is copied as a fixed move of its whole own buffer (see
+// bytes::copy16), whatever
 // its length, with no call and no pointer to follow; a longer one with
 // std::memcpy, as its plain twin.
 
@@ -61,7 +62,7 @@ public:
         }
     }
 
-    // The fast path beside assign(): a short s is moved in as one fixed move
+    // The fast path beside assign(): a short s is moved in as a fixed move
     // of kOwnCapacity bytes from s.data(), bytes past its end and all.
     // REQUIRES: as assign()'s, and kOwnCapacity bytes from s.data() can be read.
     void assignWithBytesAfter(std::string_view s)

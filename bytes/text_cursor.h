@@ -36,7 +36,7 @@ public:
     }
 
     // The room that s's piece asks for: ShortText::kOwnCapacity bytes more
-    // than s takes, so that a short text goes in as one fixed move of its
+    // than s takes, so that a short text goes in as a fixed move of its
     // whole own buffer, the bytes past its end overwritten by the pieces
     // after it.
     static std::size_t roomFor(const ShortText& s) { return s.size() + ShortText::kOwnCapacity; }

@@ -11,7 +11,6 @@
 #include <ostream>
 #include <streambuf>
 
-#include "bytes/compiler.h"
 #include "bytes/text_cursor.h"
 #include "io/text_buffer.h"
 #include "io/write_out.h"
@@ -57,16 +56,13 @@ protected:
 private:
     std::size_t roomLeft() const { return static_cast<std::size_t>(epptr() - pptr()); }
 
-    // A text that the put area cannot take is put together out of line, so
-    // that its calls to std::string and to sputn, rare as they are, stay out
-    // of the loops that echo (see NEZOK_CALLER_POPS).
-    NEZOK_NOINLINE NEZOK_CALLER_POPS TextCursor startElsewhere(std::size_t most)
+    TextCursor startElsewhere(std::size_t most)
     {
         _elsewhere = true;
         return _elsewhereText.start(most);
     }
 
-    NEZOK_NOINLINE NEZOK_CALLER_POPS void finishElsewhere(const TextCursor& at)
+    void finishElsewhere(const TextCursor& at)
     {
         _elsewhere = false;
         _elsewhereText.finish(at);

@@ -95,10 +95,10 @@ inline std::size_t putFew(Mask bits, Offset base, Offset* out)
 }
 
 // The pass over the `size` bytes from begin, one step of the look at a
-// time: the whole steps in a loop that looks for no end within a step, then
-// a last, shorter step, whose bits past the size count as white space. The
-// arrays' ends are kept as pointers, not counts, which leaves the loop one
-// value fewer to hold (on 32-bit x86, a register).
+// time: the whole steps in a loop that has no partial step to test for,
+// then the last, partial step, if any, whose bytes past the size count as
+// white space and not as line feeds. The arrays' ends are kept as
+// pointers, not counts, which leaves the loop one value fewer to hold.
 template <class Look>
 IndexCounts indexWith(const char* begin, std::size_t size, Offset* starts, Offset* lineEnds)
 {

@@ -13,8 +13,10 @@ const char* findSpacePlain(const char* p)
 }
 
 #if defined(__SSE2__)
-// Out of line, so that its vectors of 16 bytes stay out of its callers' loops
-// (see bytes::copy16).
+// Out of line: it serves the rare paths of the reading's loops, which run
+// some 3% fewer instructions with it not inlined, and on 32-bit Windows its
+// vectors of 16 bytes would cost them their frame pointer (see
+// CMakeLists.txt, 32-bit x86).
 NEZOK_NOINLINE const char* findSpace(const char* p)
 {
     const __m128i blank = _mm_set1_epi8(' ');

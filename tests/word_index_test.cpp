@@ -59,23 +59,30 @@ TEST(IndexBytesPlain, FindsWordStartsAndLineFeeds)
 }
 
 // Every way the processor has gives what the plain way gives: on texts of
-// every length up to a few steps, at every offset from an aligned start,
-// made of white space, word bytes of every kind, and with what lies past
-// them word bytes or white space.
+// every length up to a few steps, and at the most bytes an index takes and
+// just below (offsets at the top of their range, a last step whole and
+// not), at every offset from an aligned start, made of white space, word
+// bytes of every kind, and with what lies past them word bytes or white
+// space.
 TEST(IndexWays, GiveWhatThePlainWayGives)
 {
     static const char kPieces[] = " \t\n\v\f\r\n  aZ09\x01\x08\x0E\x1F\x7F\x80\xFF";
     const std::string pieces = std::string(kPieces, sizeof kPieces - 1) + '\0';
+    std::vector<std::size_t> sizes(301);
+    for (std::size_t size = 0; size < sizes.size(); ++size) sizes[size] = size;
+    sizes.insert(sizes.end(), {kMostIndexed - 64, kMostIndexed - 33, kMostIndexed - 1, kMostIndexed});
     std::mt19937 random(20270102);
     for (std::size_t w = 0; indexWays()[w] != nullptr; ++w) {
         const IndexBytes way = indexWays()[w];
-        for (std::size_t size = 0; size <= 300; ++size) {
+        for (const std::size_t size : sizes) {
             std::string text;
             for (std::size_t i = 0; i < size; ++i) text += pieces[random() % pieces.size()];
             for (const std::size_t shift : {std::size_t{0}, std::size_t{1}, size % 64, std::size_t{63}}) {
                 for (const char past : {'x', ' ', '\n'}) {
-                    ASSERT_EQ(offsetsOf(way, text, shift, past), offsetsOf(indexBytesPlain, text))
-                        << nameOf(w) << ", " << testing::PrintToString(text) << " at " << shift;
+                    ASSERT_TRUE(offsetsOf(way, text, shift, past) == offsetsOf(indexBytesPlain, text))
+                        << nameOf(w) << ", "
+                        << (size <= 300 ? testing::PrintToString(text) : std::to_string(size) + " bytes")
+                        << " at " << shift << ", then " << testing::PrintToString(past);
                 }
             }
         }
