@@ -24,7 +24,10 @@ namespace {
 // a byte above 127 looks up zero, which it is not.
 inline void classify32(const char* p, std::uint32_t& space, std::uint32_t& lineFeeds)
 {
-    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    // Loaded with lddqu, which is loadu to the processor: a loadu'd value
+    // g++ for 32-bit x86 stores on the stack and reads three times from
+    // there, an lddqu'd one it keeps in a register.
+    const __m256i v = _mm256_lddqu_si256(reinterpret_cast<const __m256i*>(p));
     const __m256i table =
         _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0,  //
                          ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0);
