@@ -95,10 +95,11 @@ inline std::size_t putFew(Mask bits, Offset base, Offset* out)
 }
 
 // The pass over the `size` bytes from begin, one step of the look at a
-// time: the whole steps in a loop that has no partial step to test for,
-// then the last, partial step, if any, whose bytes past the size count as
-// white space and not as line feeds. The arrays' ends are kept as
-// pointers, not counts, which leaves the loop one value fewer to hold.
+// time: the whole steps in a loop that has no partial step to test for
+// (two steps a round where Look::kTwoStepsARound), then the last, partial
+// step, if any, whose bytes past the size count as white space and not as
+// line feeds. The arrays' ends are kept as pointers, not counts, which
+// leaves the loop one value fewer to hold.
 template <class Look>
 IndexCounts indexWith(const char* begin, std::size_t size, Offset* starts, Offset* lineEnds)
 {
@@ -116,6 +117,18 @@ IndexCounts indexWith(const char* begin, std::size_t size, Offset* starts, Offse
     };
     const std::size_t whole = size - size % kStep;
     std::size_t at = 0;
+    if constexpr (Look::kTwoStepsARound) {
+        for (; at + 2 * kStep <= whole; at += 2 * kStep) {
+            Mask space = 0;
+            Mask lineFeeds = 0;
+            Mask nextSpace = 0;
+            Mask nextLineFeeds = 0;
+            Look::classify(begin + at, space, lineFeeds);
+            Look::classify(begin + at + kStep, nextSpace, nextLineFeeds);
+            put(at, space, lineFeeds);
+            put(at + kStep, nextSpace, nextLineFeeds);
+        }
+    }
     for (; at < whole; at += kStep) {
         Mask space = 0;
         Mask lineFeeds = 0;

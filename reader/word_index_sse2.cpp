@@ -35,6 +35,7 @@ inline void classify16(const char* p, unsigned& space, unsigned& lineFeeds)
 struct Sse2Look : PutWithSse2 {
     using Mask = std::uint64_t;
     static constexpr unsigned kLineEndsAlways = 2;
+    static constexpr bool kTwoStepsARound = false;
 
     static void classify(const char* p, Mask& space, Mask& lineFeeds)
     {
@@ -57,6 +58,7 @@ struct Sse2Look : PutWithSse2 {
 struct Sse2Look : PutWithSse2 {
     using Mask = std::uint32_t;
     static constexpr unsigned kLineEndsAlways = 1;
+    static constexpr bool kTwoStepsARound = false;
 
     static void classify(const char* p, Mask& space, Mask& lineFeeds)
     {
