@@ -6,9 +6,8 @@
 // bytes of its own; a longer one in a buffer on the heap, which the text
 // keeps when a shorter one is set (as std::string keeps its capacity). So a
 // short text is copied as a fixed move of its whole own buffer (see
-// bytes::copy16), whatever
-// its length, with no call and no pointer to follow; a longer one with
-// std::memcpy, as its plain twin.
+// bytes::copy16), whatever its length, with no call and no pointer to
+// follow; a longer one with std::memcpy, as its plain twin.
 
 #include <cstddef>
 #include <cstring>
