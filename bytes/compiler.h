@@ -83,20 +83,6 @@ inline unsigned countTrailingZeros(std::uint64_t v)
 #endif
 }
 
-// The count of bits set in v, by adding them up within the word: what the
-// processor's own count (POPCNT, which SSE2 does not bring) would give.
-inline unsigned popCountPlain(std::uint32_t v)
-{
-    v -= (v >> 1) & 0x55555555U;
-    v = (v & 0x33333333U) + ((v >> 2) & 0x33333333U);
-    return (((v + (v >> 4)) & 0x0F0F0F0FU) * 0x01010101U) >> 24;
-}
-
-inline unsigned popCountPlain(std::uint64_t v)
-{
-    return popCountPlain(static_cast<std::uint32_t>(v)) + popCountPlain(static_cast<std::uint32_t>(v >> 32));
-}
-
 // The count of zero bits above the highest bit set in v.
 // REQUIRES: v is not 0.
 inline unsigned countLeadingZerosPlain(std::uint32_t v)

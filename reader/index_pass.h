@@ -18,13 +18,15 @@
 #endif
 
 // For each byte value, the offsets of its bits that are set, lowest first,
-// in 8 slots, and their count: the word starts of 8 bytes are put as one
-// move of 16 bytes, with no branch and no chain from one to the next. Data
-// alone, the same for every way, so it may be shared.
+// in 8 slots of one byte, and their count: the word starts of 8 bytes are
+// put as one load of 8 bytes, widened to 8 offsets, and one move of 16
+// bytes, with no branch and no chain from one to the next. An entry of 8
+// bytes is found by the scaled index of one instruction. Data alone, the
+// same for every way, so it may be shared.
 // Plain arrays, so that no function of the standard library's is called for
 // them in a file of its own instruction set.
 struct BitsOfByte {
-    alignas(16) Offset offsets[256][8];
+    alignas(8) std::uint8_t offsets[256][8];
     std::uint8_t counts[256];
 };
 
@@ -33,7 +35,7 @@ inline constexpr BitsOfByte kBitsOfByte = [] {
     for (unsigned byte = 0; byte < 256; ++byte) {
         unsigned count = 0;
         for (unsigned bit = 0; bit < 8; ++bit)
-            if ((byte >> bit & 1U) != 0) bits.offsets[byte][count++] = static_cast<Offset>(bit);
+            if ((byte >> bit & 1U) != 0) bits.offsets[byte][count++] = static_cast<std::uint8_t>(bit);
         bits.counts[byte] = static_cast<std::uint8_t>(count);
     }
     return bits;
@@ -42,18 +44,28 @@ inline constexpr BitsOfByte kBitsOfByte = [] {
 namespace {
 
 #if defined(__SSE2__)
-// The puts of putEvery with SSE2 (which AVX2 takes in): the 8 offsets at
-// `eight`, each plus the step's base and 8 for each byte of the mask before
-// them, put to out with one move of 16 bytes.
-struct PutWithSse2 {
+// The puts of putEvery with SSE2: the 8 offsets at `eight`, loaded and
+// widened to 16 bits by Widen::load, each plus the step's base and 8 for
+// each byte of the mask before them, put to out with one move of 16 bytes.
+template <class Widen>
+struct PutWith {
     static __m128i bases(Offset base) { return _mm_set1_epi16(static_cast<short>(base)); }
-    static void putEight(const Offset* eight, __m128i bases, unsigned byte, Offset* out)
+    static void putEight(const std::uint8_t* eight, __m128i bases, unsigned byte, Offset* out)
     {
-        const __m128i offsets = _mm_load_si128(reinterpret_cast<const __m128i*>(eight));
         const __m128i moved = _mm_add_epi16(bases, _mm_set1_epi16(static_cast<short>(8 * byte)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi16(offsets, moved));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi16(Widen::load(eight), moved));
     }
 };
+
+// 8 bytes loaded, then interleaved with zeros.
+struct WidenWithSse2 {
+    static __m128i load(const std::uint8_t* eight)
+    {
+        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(eight));
+        return _mm_unpacklo_epi8(bytes, _mm_setzero_si128());
+    }
+};
+using PutWithSse2 = PutWith<WidenWithSse2>;
 #endif
 
 // Writes base + i for each bit i set in bits, lowest first, to out, 8 bits
@@ -75,20 +87,25 @@ inline std::size_t putEvery(Mask bits, Offset base, Offset* out)
 // Writes base + i for each bit i set in bits, lowest first, to out; returns
 // their count. The first kAlways slots are written whatever the count, with
 // no branch, and a branch is taken only where more bits are set: for bits
-// that are mostly few, as line feeds are.
+// that are mostly few, as line feeds are. Where the look counts bits with
+// one instruction (Look::kCountsBits), the count comes first and that
+// branch tests it; elsewhere each slot written adds its bit to the count.
 // REQUIRES: out has room for kAlways slots, and for as many as the count.
 template <unsigned kAlways, class Look, class Mask>
 inline std::size_t putFew(Mask bits, Offset base, Offset* out)
 {
-    const unsigned count = Look::popCount(bits);
+    unsigned count = 0;
+    if constexpr (Look::kCountsBits) count = Look::popCount(bits);
     for (unsigned i = 0; i < kAlways; ++i) {
         out[i] = static_cast<Offset>(base + Look::lowestBit(bits));
+        if constexpr (!Look::kCountsBits) count += bits != 0;
         bits &= bits - 1;
     }
-    if (count > kAlways) {
+    if (Look::kCountsBits ? count > kAlways : bits != 0) {
         for (unsigned i = kAlways; bits != 0; ++i) {
             out[i] = static_cast<Offset>(base + Look::lowestBit(bits));
             bits &= bits - 1;
+            if constexpr (!Look::kCountsBits) ++count;
         }
     }
     return count;

@@ -19,6 +19,16 @@
 
 namespace {
 
+// 8 bytes loaded and widened by one instruction of SSE4.1, which AVX2 takes
+// in.
+struct WidenWithSse41 {
+    static __m128i load(const std::uint8_t* eight)
+    {
+        return _mm_cvtepu8_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(eight)));
+    }
+};
+using PutWithSse41 = PutWith<WidenWithSse41>;
+
 // White space and line feeds among the 32 bytes from p, as two masks of 32
 // bits. Each white space byte is the one of its low half in a table of 16;
 // a byte above 127 looks up zero, which it is not.
@@ -38,9 +48,10 @@ inline void classify32(const char* p, std::uint32_t& space, std::uint32_t& lineF
 }
 
 #if UINTPTR_MAX > 0xFFFFFFFFU
-struct Avx2Look : PutWithSse2 {
+struct Avx2Look : PutWithSse41 {
     using Mask = std::uint64_t;
     static constexpr unsigned kLineEndsAlways = 2;
+    static constexpr bool kCountsBits = true;
     static constexpr bool kTwoStepsARound = false;
 
     static void classify(const char* p, Mask& space, Mask& lineFeeds)
@@ -58,9 +69,10 @@ struct Avx2Look : PutWithSse2 {
     static unsigned popCount(Mask bits) { return static_cast<unsigned>(_mm_popcnt_u64(bits)); }
 };
 #else
-struct Avx2Look : PutWithSse2 {
+struct Avx2Look : PutWithSse41 {
     using Mask = std::uint32_t;
     static constexpr unsigned kLineEndsAlways = 1;
+    static constexpr bool kCountsBits = true;
     // Two steps a round: a tenth less time for the pass than one, with the
     // registers of 32-bit x86 (where two were slower for the SSE2 way).
     static constexpr bool kTwoStepsARound = true;

@@ -35,6 +35,8 @@ inline void classify16(const char* p, unsigned& space, unsigned& lineFeeds)
 struct Sse2Look : PutWithSse2 {
     using Mask = std::uint64_t;
     static constexpr unsigned kLineEndsAlways = 2;
+    // Without POPCNT, which SSE2 does not bring.
+    static constexpr bool kCountsBits = false;
     static constexpr bool kTwoStepsARound = false;
 
     static void classify(const char* p, Mask& space, Mask& lineFeeds)
@@ -51,13 +53,13 @@ struct Sse2Look : PutWithSse2 {
     }
     // The top bit stands in for a mask with none set, whose slots are not used.
     static unsigned lowestBit(Mask bits) { return bytes::countTrailingZeros(bits | Mask{1} << 63); }
-    // Without POPCNT, which SSE2 does not bring, the builtin is a call.
-    static unsigned popCount(Mask bits) { return bytes::popCountPlain(bits); }
 };
 #else
 struct Sse2Look : PutWithSse2 {
     using Mask = std::uint32_t;
     static constexpr unsigned kLineEndsAlways = 1;
+    // Without POPCNT, which SSE2 does not bring.
+    static constexpr bool kCountsBits = false;
     static constexpr bool kTwoStepsARound = false;
 
     static void classify(const char* p, Mask& space, Mask& lineFeeds)
@@ -72,8 +74,6 @@ struct Sse2Look : PutWithSse2 {
         lineFeeds = l0 | l1 << 16;
     }
     static unsigned lowestBit(Mask bits) { return bytes::countTrailingZeros(bits | Mask{1} << 31); }
-    // Without POPCNT, which SSE2 does not bring, the builtin is a call.
-    static unsigned popCount(Mask bits) { return bytes::popCountPlain(bits); }
 };
 #endif
 

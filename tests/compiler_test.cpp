@@ -38,27 +38,6 @@ TEST(CountZeros, EqualsTheLoopIn64Bits)
     }
 }
 
-// The bits counted within the word are the bits set, one by one.
-TEST(PopCount, CountsTheBitsSet)
-{
-    const auto byLoop = [](std::uint64_t v) {
-        unsigned n = 0;
-        for (; v != 0; v >>= 1) n += static_cast<unsigned>(v & 1U);
-        return n;
-    };
-    std::uint64_t v = 0x9E3779B97F4A7C15U;
-    for (int i = 0; i < 10000; ++i) {
-        v = v * 6364136223846793005U + 1442695040888963407U;
-        const std::uint64_t sparse = v & (v >> 7) & (v >> 13);
-        for (const std::uint64_t x : {v, sparse, ~sparse, std::uint64_t{0}, ~std::uint64_t{0}}) {
-            ASSERT_EQ(bytes::popCountPlain(x), byLoop(x)) << x;
-            ASSERT_EQ(bytes::popCountPlain(static_cast<std::uint32_t>(x)),
-                      byLoop(static_cast<std::uint32_t>(x)))
-                << x;
-        }
-    }
-}
-
 // At the edges of the sum's range, both adds take or refuse alike, leaving
 // a refused sum as it was.
 TEST(AddWithinRange, EqualsThePlainAddAtTheEdges)
