@@ -36,6 +36,17 @@ bool WordsAcrossBlocks::keep(Kept& k)
 bool WordsAcrossBlocks::number(std::int32_t& n)
 {
     if (!skipSpace()) return false;
+    // Mostly the minutes and the white space after them lie in the block,
+    // as on a line that the block holds whole. Its limit's line feed is not
+    // the input's: a number that meets it may go on in the next block.
+    const char* const p = _block.position();
+    std::uint32_t value = 0;
+    unsigned count = 0;
+    if (shortMinutesAt(p, value, count) && p + count < _block.limit()) {
+        _block.skipTo(p + count);
+        n = static_cast<std::int32_t>(value);
+        return true;
+    }
     const char sign = _block.peek();
     if (sign == '-' || sign == '+') {
         _block.advance();

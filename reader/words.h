@@ -34,6 +34,17 @@
 #include "reader/white_space.h"
 #include "reader/word_index.h"
 
+// Mostly minutes are a word of one to three digits: then true, with their
+// value and their count of digits. They are read with one load of four
+// bytes, which the block's bytes past its limit allow. REQUIRES: p is a
+// byte of a block, its limit's line feed too.
+inline bool shortMinutesAt(const char* p, std::uint32_t& value, unsigned& digits)
+{
+    static_assert(Block::kReadPast >= 4);
+    digits = shortDigitsAt(p, value);
+    return digits != 0 && isSpace(p[digits]);
+}
+
 // Reads the line at the block's position, which the block holds whole, from
 // the block's index: the words are where the index says they begin, and the
 // line ends where it says its line feed stands. So a read is a function of
@@ -92,7 +103,8 @@ public:
         const char* p = nullptr;
         if (!next(p)) return false;
         std::uint32_t value = 0;
-        if (bytes::mostly(shortMinutesAt(p, value))) {
+        unsigned digits = 0;
+        if (bytes::mostly(shortMinutesAt(p, value, digits))) {
             n = static_cast<std::int32_t>(value);
             return true;
         }
@@ -149,16 +161,6 @@ private:
         if (*_word >= _lineEnd) return false;
         k = _word++;
         return true;
-    }
-
-    // Mostly minutes are a word of one to three digits: then true, with
-    // their value. They are read with one load of four bytes, which the
-    // block's bytes past its limit allow.
-    static bool shortMinutesAt(const char* p, std::uint32_t& value)
-    {
-        static_assert(Block::kReadPast >= 4);
-        const unsigned digits = shortDigitsAt(p, value);
-        return digits != 0 && isSpace(p[digits]);
     }
 
     // The word that begins at begin: up to the next white space, which the
