@@ -21,8 +21,9 @@
 // in 8 slots of one byte, and their count: the word starts of 8 bytes are
 // put as one load of 8 bytes, widened to 8 offsets, and one move of 16
 // bytes, with no branch and no chain from one to the next. An entry of 8
-// bytes is found by the scaled index of one instruction. Data alone, the
-// same for every way, so it may be shared.
+// bytes is found by the scaled index of one instruction, and aligned to 8,
+// so that none spans two cache lines. Data alone, the same for every way,
+// so it may be shared.
 // Plain arrays, so that no function of the standard library's is called for
 // them in a file of its own instruction set.
 struct BitsOfByte {
@@ -44,9 +45,10 @@ inline constexpr BitsOfByte kBitsOfByte = [] {
 namespace {
 
 #if defined(__SSE2__)
-// The puts of putEvery with SSE2: the 8 offsets at `eight`, loaded and
-// widened to 16 bits by Widen::load, each plus the step's base and 8 for
-// each byte of the mask before them, put to out with one move of 16 bytes.
+// The puts of putEvery, in SSE2 but for Widen::load, which loads the 8
+// offsets at `eight` and widens them to 16 bits: each plus the step's base
+// and 8 for each byte of the mask before them, put to out with one move of
+// 16 bytes.
 template <class Widen>
 struct PutWith {
     static __m128i bases(Offset base) { return _mm_set1_epi16(static_cast<short>(base)); }

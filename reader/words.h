@@ -38,11 +38,11 @@
 // value and their count of digits. They are read with one load of four
 // bytes, which the block's bytes past its limit allow. REQUIRES: p is a
 // byte of a block, its limit's line feed too.
-inline bool shortMinutesAt(const char* p, std::uint32_t& value, unsigned& digits)
+inline bool shortMinutesAt(const char* p, std::uint32_t& value, unsigned& count)
 {
     static_assert(Block::kReadPast >= 4);
-    digits = shortDigitsAt(p, value);
-    return digits != 0 && isSpace(p[digits]);
+    count = shortDigitsAt(p, value);
+    return count != 0 && isSpace(p[count]);
 }
 
 // Reads the line at the block's position, which the block holds whole, from
@@ -103,8 +103,8 @@ public:
         const char* p = nullptr;
         if (!next(p)) return false;
         std::uint32_t value = 0;
-        unsigned digits = 0;
-        if (bytes::mostly(shortMinutesAt(p, value, digits))) {
+        unsigned count = 0;
+        if (bytes::mostly(shortMinutesAt(p, value, count))) {
             n = static_cast<std::int32_t>(value);
             return true;
         }
