@@ -9,8 +9,10 @@ equals nezok's.
 
 - CPU time (user and system, from wait4), interleaved run by run with the
   floor (side_by_side.py), on 3M lines of the usual survey and of its twins
-  with tabs for blanks, with CR LF line ends and in UTF-16, and on one line
-  of 64 MiB: medians, and their ratio to the floor's;
+  with tabs for blanks, with CR LF line ends and in UTF-16, on 3M lines of
+  short weeks (0 to 5 pairs a week, not 0 to 12) and of their twins with
+  tabs and with CR LF, and on one line of 64 MiB: medians, and their ratio
+  to the floor's;
 - peak memory, from GNU time, on 1M and 4M lines and on the 64 MiB line;
 - on 100,000 lines: nezok's write calls (strace), the user-space
   instructions per survey line (callgrind), and the branches per line and
@@ -40,7 +42,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import side_by_side  # noqa: E402
 
 # The CPU time against the touch floor that nezok is held to, on 3M lines.
-TARGET_RATIOS = {"usual": 2.6, "tabs": 2.8, "CR LF": 2.8}
+TARGET_RATIOS = {"usual": 2.6, "tabs": 2.8, "CR LF": 2.8,
+                 "short weeks": 2.6, "short weeks, tabs": 2.8, "short weeks, CR LF": 2.8}
 COUNTED_LINES = 100000
 TIMED_LINES = 3000000
 
@@ -162,12 +165,18 @@ def main():
     os.makedirs(work, exist_ok=True)
     out = os.path.join(work, "out.txt")
     timed = survey(gen, os.path.join(work, "survey_3m.txt"), str(TIMED_LINES))
+    short = survey(gen, os.path.join(work, "survey_3m_short.txt"), "--most-pairs", "5", str(TIMED_LINES))
     surveys = {
         "usual": timed,
         "tabs": twin(timed, os.path.join(work, "survey_3m_tabs.txt"), lambda t: t.replace(b" ", b"\t")),
         "CR LF": twin(timed, os.path.join(work, "survey_3m_crlf.txt"), lambda t: t.replace(b"\n", b"\r\n")),
         "UTF-16": twin(timed, os.path.join(work, "survey_3m_utf16.txt"),
                        lambda t: b"\xff\xfe" + t.decode("ascii").encode("utf-16-le")),
+        "short weeks": short,
+        "short weeks, tabs": twin(short, os.path.join(work, "survey_3m_short_tabs.txt"),
+                                  lambda t: t.replace(b" ", b"\t")),
+        "short weeks, CR LF": twin(short, os.path.join(work, "survey_3m_short_crlf.txt"),
+                                   lambda t: t.replace(b"\n", b"\r\n")),
         "64 MiB line": survey(gen, os.path.join(work, "survey_long_line.txt"), "--long-line", str(64 << 20)),
     }
     small = survey(gen, os.path.join(work, "survey_1m.txt"), "1000000")

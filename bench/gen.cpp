@@ -1,10 +1,11 @@
 // Writes a well-formed survey file of N lines to standard output, the same
 // bytes for the same N on every run: respondents of 1 to 8 weeks, 0 to 12
-// pairs a week. Only the last respondent qualifies, so a search reads the
-// whole file. Given a file <planted>, writes that respondent's identifier
-// and a line end to it, the verdict that a search must give.
+// pairs a week, or 0 to <most> with --most-pairs. Only the last respondent
+// qualifies, so a search reads the whole file. Given a file <planted>,
+// writes that respondent's identifier and a line end to it, the verdict
+// that a search must give.
 //
-// Usage: nezok_gen <lines> [<planted>]
+// Usage: nezok_gen [--most-pairs <most>] <lines> [<planted>]
 //        nezok_gen --long-line <bytes> [<planted>]   one line of about <bytes> bytes
 
 #include <cstdint>
@@ -50,19 +51,19 @@ struct Week {
 
 const int kNG = 14;
 
-Week randomWeek(Random& r)
+Week randomWeek(Random& r, int mostPairs)
 {
     Week w;
-    const int n = r.below(13);
+    const int n = r.below(mostPairs + 1);
     for (int i = 0; i < n; ++i) w.pairs.emplace_back(r.below(kChannelCount), 5 + r.below(400));
     w.favourite = r.below(kChannelCount);
     return w;
 }
 
 // At least 600 minutes in the week.
-Week heavyWeek(Random& r)
+Week heavyWeek(Random& r, int mostPairs)
 {
-    Week w = randomWeek(r);
+    Week w = randomWeek(r, mostPairs);
     while (w.sum() < 600) w.pairs.emplace_back(r.below(kChannelCount), 60 + r.below(400));
     return w;
 }
@@ -120,12 +121,21 @@ int main(int argc, char** argv)
 {
     if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--long-line" && std::atol(argv[2]) > 0)
         return writeLongLine(std::atol(argv[2]), argc == 4 ? argv[3] : nullptr);
-    if ((argc != 2 && argc != 3) || std::atol(argv[1]) < 1) {
-        std::cerr << "usage: nezok_gen <lines> [<planted>] | nezok_gen --long-line <bytes> [<planted>]\n";
+    int mostPairs = 12;
+    int first = 1;  // the argument that gives the lines
+    if (argc >= 3 && std::string(argv[1]) == "--most-pairs") {
+        mostPairs = std::atoi(argv[2]);
+        first = 3;
+    }
+    const int given = argc - first;
+    if (mostPairs < 0 || (given != 1 && given != 2) || std::atol(argv[first]) < 1) {
+        std::cerr
+            << "usage: nezok_gen [--most-pairs <most>] <lines> [<planted>] | nezok_gen --long-line <bytes> "
+               "[<planted>]\n";
         return 2;
     }
-    const long lines = std::atol(argv[1]);
-    const char* const planted = argc == 3 ? argv[2] : nullptr;
+    const long lines = std::atol(argv[first]);
+    const char* const planted = given == 2 ? argv[first + 1] : nullptr;
     Random r;
     std::string out;
     long written = 0;
@@ -137,7 +147,8 @@ int main(int argc, char** argv)
         if (last) weeks = static_cast<int>(left);
 
         std::vector<Week> run;
-        for (int i = 0; i < weeks; ++i) run.push_back(last ? heavyWeek(r) : randomWeek(r));
+        for (int i = 0; i < weeks; ++i)
+            run.push_back(last ? heavyWeek(r, mostPairs) : randomWeek(r, mostPairs));
         if (last) {
             run[static_cast<std::size_t>(r.below(weeks))].favourite = kNG;
             if (!writePlanted(planted, id)) return 1;
