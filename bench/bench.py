@@ -15,9 +15,9 @@ equals nezok's.
   to the floor's;
 - peak memory, from GNU time, on 1M and 4M lines and on the 64 MiB line;
 - on 100,000 lines: nezok's write calls (strace), the user-space
-  instructions per survey line (callgrind), and the branches per line and
-  how many of them cachegrind's simulated predictor gets wrong: figures
-  that do not move with the machine's noise.
+  instructions per survey line (callgrind; on short weeks too), and the
+  branches per line and how many of them cachegrind's simulated predictor
+  gets wrong: figures that do not move with the machine's noise.
 
 Commands given as <label>=<command> after the rounds are timed beside
 nezok on every survey: another build of it, such as one without the AVX2
@@ -182,6 +182,7 @@ def main():
     small = survey(gen, os.path.join(work, "survey_1m.txt"), "1000000")
     large = survey(gen, os.path.join(work, "survey_4m.txt"), "4000000")
     counted = survey(gen, os.path.join(work, "survey_100k.txt"), str(COUNTED_LINES))
+    counted_short = survey(gen, os.path.join(work, "survey_100k_short.txt"), "--most-pairs", "5", str(COUNTED_LINES))
     programs = [("nezok", shlex.quote(nezok))] + others
 
     print("CPU time (user + system), medians of %d rounds interleaved with the touch floor, output to a file in %s:"
@@ -232,6 +233,11 @@ def main():
         return
     print("instructions per line (callgrind, %d lines): nezok %.0f, floor %.0f"
           % (COUNTED_LINES, nezok_count / COUNTED_LINES, floor_count / COUNTED_LINES))
+    short_count = instructions(programs[0][1], counted_short, out)
+    if short_count is not None:
+        planted_found(counted_short, out)
+        print("instructions per line, short weeks (callgrind, %d lines): nezok %.0f"
+              % (COUNTED_LINES, short_count / COUNTED_LINES))
     long_count = instructions(programs[0][1], long_line, out)
     if long_count is not None:
         planted_found(long_line, out)

@@ -1,17 +1,19 @@
 // Writes a well-formed survey file of N lines to standard output, the same
-// bytes for the same N on every run: respondents of 1 to 8 weeks, 0 to 12
-// pairs a week, or 0 to <most> with --most-pairs. Only the last respondent
-// qualifies, so a search reads the whole file. Given a file <planted>,
-// writes that respondent's identifier and a line end to it, the verdict
-// that a search must give.
+// bytes for the same arguments on every run and from every compiler:
+// respondents of 1 to 8 weeks, 0 to 12 pairs a week, or 0 to <most> with
+// --most-pairs. Only the last respondent qualifies, so a search reads the
+// whole file. Given a file <planted>, writes that respondent's identifier
+// and a line end to it, the verdict that a search must give.
 //
 // Usage: nezok_gen [--most-pairs <most>] <lines> [<planted>]
 //        nezok_gen --long-line <bytes> [<planted>]   one line of about <bytes> bytes
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -51,20 +53,28 @@ struct Week {
 
 const int kNG = 14;
 
-Week randomWeek(Random& r, int mostPairs)
+Week randomWeek(Random& r, long mostPairs)
 {
     Week w;
-    const int n = r.below(mostPairs + 1);
-    for (int i = 0; i < n; ++i) w.pairs.emplace_back(r.below(kChannelCount), 5 + r.below(400));
+    const int n = r.below(static_cast<int>(mostPairs) + 1);
+    for (int i = 0; i < n; ++i) {
+        // The minutes before the channel, on every compiler: the arguments
+        // of one call are evaluated in no set order.
+        const int minutes = 5 + r.below(400);
+        w.pairs.emplace_back(r.below(kChannelCount), minutes);
+    }
     w.favourite = r.below(kChannelCount);
     return w;
 }
 
 // At least 600 minutes in the week.
-Week heavyWeek(Random& r, int mostPairs)
+Week heavyWeek(Random& r, long mostPairs)
 {
     Week w = randomWeek(r, mostPairs);
-    while (w.sum() < 600) w.pairs.emplace_back(r.below(kChannelCount), 60 + r.below(400));
+    while (w.sum() < 600) {
+        const int minutes = 60 + r.below(400);
+        w.pairs.emplace_back(r.below(kChannelCount), minutes);
+    }
     return w;
 }
 
@@ -117,24 +127,42 @@ int writeLongLine(long bytes, const char* planted)
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// The whole of text as a number from least to most, into n; false,
+// leaving n as it was, if it is none.
+bool numberIn(const char* text, long least, long most, long& n)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || value < least || value > most) return false;
+    n = value;
+    return true;
+}
+
+int usage()
+{
+    std::cerr << "usage: nezok_gen [--most-pairs <most>] <lines> [<planted>] | nezok_gen --long-line <bytes> "
+                 "[<planted>]\n";
+    return 2;
+}
+
 int main(int argc, char** argv)
 {
-    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--long-line" && std::atol(argv[2]) > 0)
-        return writeLongLine(std::atol(argv[2]), argc == 4 ? argv[3] : nullptr);
-    int mostPairs = 12;
+    const long kMost = std::numeric_limits<long>::max();
+    long bytes = 0;
+    if (argc >= 2 && std::string(argv[1]) == "--long-line") {
+        if ((argc != 3 && argc != 4) || !numberIn(argv[2], 1, kMost, bytes)) return usage();
+        return writeLongLine(bytes, argc == 4 ? argv[3] : nullptr);
+    }
+    long mostPairs = 12;
     int first = 1;  // the argument that gives the lines
-    if (argc >= 3 && std::string(argv[1]) == "--most-pairs") {
-        mostPairs = std::atoi(argv[2]);
+    if (argc >= 2 && std::string(argv[1]) == "--most-pairs") {
+        if (argc < 3 || !numberIn(argv[2], 0, 1000, mostPairs)) return usage();
         first = 3;
     }
     const int given = argc - first;
-    if (mostPairs < 0 || (given != 1 && given != 2) || std::atol(argv[first]) < 1) {
-        std::cerr
-            << "usage: nezok_gen [--most-pairs <most>] <lines> [<planted>] | nezok_gen --long-line <bytes> "
-               "[<planted>]\n";
-        return 2;
-    }
-    const long lines = std::atol(argv[first]);
+    long lines = 0;
+    if ((given != 1 && given != 2) || !numberIn(argv[first], 1, kMost, lines)) return usage();
     const char* const planted = given == 2 ? argv[first + 1] : nullptr;
     Random r;
     std::string out;
