@@ -175,6 +175,7 @@ int main(int argc, char** argv)
         if (last) weeks = static_cast<int>(left);
 
         std::vector<Week> run;
+        run.reserve(static_cast<std::size_t>(weeks));
         for (int i = 0; i < weeks; ++i)
             run.push_back(last ? heavyWeek(r, mostPairs) : randomWeek(r, mostPairs));
         if (last) {
@@ -182,7 +183,8 @@ int main(int argc, char** argv)
             if (!writePlanted(planted, id)) return 1;
         } else {
             // Spoil a respondent that would qualify by chance.
-            bool heavy = true, ng = false;
+            bool heavy = true;
+            bool ng = false;
             for (const Week& w : run) {
                 heavy = heavy && w.sum() >= 600;
                 ng = ng || w.favourite == kNG;
