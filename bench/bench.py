@@ -65,6 +65,14 @@ def survey(gen, path, *args):
     return path + ".name"
 
 
+def tabs_for_blanks(text):
+    return text.replace(b" ", b"\t")
+
+
+def crlf_line_ends(text):
+    return text.replace(b"\n", b"\r\n")
+
+
 def twin(name, path, change):
     """A survey of the same text as the one named in name, with change made
     to its bytes: the same respondent is planted in it."""
@@ -168,15 +176,13 @@ def main():
     short = survey(gen, os.path.join(work, "survey_3m_short.txt"), "--most-pairs", "5", str(TIMED_LINES))
     surveys = {
         "usual": timed,
-        "tabs": twin(timed, os.path.join(work, "survey_3m_tabs.txt"), lambda t: t.replace(b" ", b"\t")),
-        "CR LF": twin(timed, os.path.join(work, "survey_3m_crlf.txt"), lambda t: t.replace(b"\n", b"\r\n")),
+        "tabs": twin(timed, os.path.join(work, "survey_3m_tabs.txt"), tabs_for_blanks),
+        "CR LF": twin(timed, os.path.join(work, "survey_3m_crlf.txt"), crlf_line_ends),
         "UTF-16": twin(timed, os.path.join(work, "survey_3m_utf16.txt"),
                        lambda t: b"\xff\xfe" + t.decode("ascii").encode("utf-16-le")),
         "short weeks": short,
-        "short weeks, tabs": twin(short, os.path.join(work, "survey_3m_short_tabs.txt"),
-                                  lambda t: t.replace(b" ", b"\t")),
-        "short weeks, CR LF": twin(short, os.path.join(work, "survey_3m_short_crlf.txt"),
-                                   lambda t: t.replace(b"\n", b"\r\n")),
+        "short weeks, tabs": twin(short, os.path.join(work, "survey_3m_short_tabs.txt"), tabs_for_blanks),
+        "short weeks, CR LF": twin(short, os.path.join(work, "survey_3m_short_crlf.txt"), crlf_line_ends),
         "64 MiB line": survey(gen, os.path.join(work, "survey_long_line.txt"), "--long-line", str(64 << 20)),
     }
     small = survey(gen, os.path.join(work, "survey_1m.txt"), "1000000")

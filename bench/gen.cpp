@@ -53,16 +53,20 @@ struct Week {
 
 const int kNG = 14;
 
+// Adds a pair of a random channel and leastMinutes to leastMinutes + 399
+// minutes. The minutes are drawn first, on every compiler: the arguments of
+// one call are evaluated in no set order.
+void addPair(Week& w, Random& r, int leastMinutes)
+{
+    const int minutes = leastMinutes + r.below(400);
+    w.pairs.emplace_back(r.below(kChannelCount), minutes);
+}
+
 Week randomWeek(Random& r, long mostPairs)
 {
     Week w;
     const int n = r.below(static_cast<int>(mostPairs) + 1);
-    for (int i = 0; i < n; ++i) {
-        // The minutes before the channel, on every compiler: the arguments
-        // of one call are evaluated in no set order.
-        const int minutes = 5 + r.below(400);
-        w.pairs.emplace_back(r.below(kChannelCount), minutes);
-    }
+    for (int i = 0; i < n; ++i) addPair(w, r, 5);
     w.favourite = r.below(kChannelCount);
     return w;
 }
@@ -71,10 +75,7 @@ Week randomWeek(Random& r, long mostPairs)
 Week heavyWeek(Random& r, long mostPairs)
 {
     Week w = randomWeek(r, mostPairs);
-    while (w.sum() < 600) {
-        const int minutes = 60 + r.below(400);
-        w.pairs.emplace_back(r.below(kChannelCount), minutes);
-    }
+    while (w.sum() < 600) addPair(w, r, 60);
     return w;
 }
 
